@@ -1,0 +1,3 @@
+#include <tavrel/constants.h>
+
+extern "C" int HOLMVIK_KORU_INTERNAL_Tavrel(void) { return 1; }
