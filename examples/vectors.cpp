@@ -1,0 +1,3 @@
+#include "demo_sections.h"
+
+void demo_vectors() {}
