@@ -1,13 +1,59 @@
-# tavrel_add_test_suite(<name> [SOURCES <files>...] [LIBRARIES <libs>...])
+# GoogleTest, and tavrel_add_test_suite() to build and register one test program.
+#
+# GoogleTest is the installed package when there is one for the target platform. When
+# cross compiling, or when none is installed, it is built here from its sources
+# (TAVREL_GOOGLETEST_SOURCE_DIR, by default those of Debian's googletest package), with
+# the same compiler and runtime as the library.
+include(GoogleTest)
+
+set(TAVREL_GOOGLETEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH
+  "GoogleTest sources, built along when no GoogleTest for the target is installed")
+
+if(NOT CMAKE_CROSSCOMPILING)
+  find_package(GTest QUIET)
+endif()
+if(NOT TARGET GTest::gtest OR NOT TARGET GTest::gtest_main)
+  if(NOT EXISTS "${TAVREL_GOOGLETEST_SOURCE_DIR}/CMakeLists.txt")
+    message(FATAL_ERROR "No GoogleTest for the target: install it, or set "
+      "TAVREL_GOOGLETEST_SOURCE_DIR to its sources (Debian: package googletest)")
+  endif()
+  set(BUILD_GMOCK OFF)
+  set(INSTALL_GTEST OFF)
+  # With MSVC, the same C runtime DLL as the library and the tests (/MD), not a static one.
+  set(gtest_force_shared_crt ON)
+  # SYSTEM: its headers raise no warnings in the tests; its own sources are not held to
+  # this project's warning flags.
+  add_subdirectory("${TAVREL_GOOGLETEST_SOURCE_DIR}" "${PROJECT_BINARY_DIR}/googletest"
+    EXCLUDE_FROM_ALL SYSTEM)
+  foreach(gtest_target IN ITEMS gtest gtest_main)
+    if(MSVC)
+      target_compile_options(${gtest_target} PRIVATE /W0)
+    else()
+      target_compile_options(${gtest_target} PRIVATE -w)
+    endif()
+  endforeach()
+endif()
+
+# Programs built for another platform run through CMAKE_CROSSCOMPILING_EMULATOR (Wine, for
+# the Windows build); without one they are built but cannot be run.
+set(TAVREL_CAN_RUN_TESTS ON)
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(TAVREL_CAN_RUN_TESTS OFF)
+  message(STATUS "Cross compiling without CMAKE_CROSSCOMPILING_EMULATOR: "
+    "the test programs are built but not registered with CTest")
+endif()
+
+# tavrel_add_test_suite(<name> [SOURCES <files>...] [LIBRARIES <libs>...] [LOADS_LIBRARY])
 #
 # Builds one GoogleTest program from the given sources (by default every *_test.cpp of the
 # calling folder), links it against the library and registers each of its tests with
 # CTest, so that `ctest -j` spreads them over the cores. Tests are listed when CTest runs
 # them rather than at build time, which also works when the programs run under an emulator.
-include(GoogleTest)
-
+#
+# LOADS_LIBRARY: the program loads the library itself at run time; it is built after the
+# library but not linked against it.
 function(tavrel_add_test_suite name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "LOADS_LIBRARY" "" "SOURCES;LIBRARIES")
   if(NOT arg_SOURCES)
     file(GLOB arg_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
   endif()
@@ -16,9 +62,16 @@ function(tavrel_add_test_suite name)
   endif()
   add_executable(${name} ${arg_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE Tavrel::Tavrel GTest::gtest GTest::gtest_main ${arg_LIBRARIES})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120)
+  if(arg_LOADS_LIBRARY)
+    add_dependencies(${name} Tavrel)
+  else()
+    target_link_libraries(${name} PRIVATE Tavrel::Tavrel)
+  endif()
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${arg_LIBRARIES})
+  if(TAVREL_CAN_RUN_TESTS)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()

@@ -7,6 +7,14 @@
 # (`MKVector::len() const`, `MK_RESABS`); blank lines and lines starting with # are
 # ignored. Every listed symbol must be exported, and every exported symbol must be listed,
 # so that neither a lost export nor a leaked internal helper goes unnoticed.
+#
+# The same lists serve the Linux shared object (nm) and the MinGW-w64 DLL (objdump): the
+# DLL exports exactly what the .so does. A dllexport class would also export its inline
+# members on Windows, where -fvisibility-inlines-hidden hides them on Linux; but the
+# library's VISIBILITY_INLINES_HIDDEN passes -fno-keep-inline-dllexport to MinGW, which
+# keeps them out of the export table too (even unoptimised, where they are emitted). The
+# marker, having C linkage, appears by its plain name in both. MinGW adds no exports of its
+# own, so nothing is filtered in that mode.
 set -euo pipefail
 lib=$1
 dir=$2
