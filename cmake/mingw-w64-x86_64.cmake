@@ -15,9 +15,12 @@ set(CMAKE_C_COMPILER ${_tavrel_triple}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${_tavrel_triple}-g++-posix)
 set(CMAKE_RC_COMPILER ${_tavrel_triple}-windres)
 
-# Headers, libraries and CMake packages come from the MinGW-w64 tree only, never from the
-# host's /usr (whose GoogleTest, say, is built for Linux); programs run on the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${_tavrel_triple})
+# Headers, libraries and CMake packages come from the MinGW-w64 tree only (and from any
+# root given with -DCMAKE_FIND_ROOT_PATH, such as an install prefix of Windows packages),
+# never from the host's /usr, whose GoogleTest, say, is built for Linux. Programs run on
+# the host.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${_tavrel_triple})
+list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
