@@ -103,13 +103,14 @@ TAVREL_EXPORT double GetSignedAreaOfPolygon(int count, const MKPosition* vertice
 // Near zero means strictly inside +/-e with e = MK_RESABS * 0.01 (1e-5 initially); D is
 // the discriminant b * b - (a * 4) * c. The result comes from D:
 // - 0: no real root reported. D < -MK_RESABS, or a is exactly 0, or both a and b are
-//   near zero, or b is near zero and -(c / a) < -MK_RESABS, or D is NaN (a NaN or
-//   overflowing coefficient; count is then set to 0);
+//   near zero, or b is near zero and -(c / a) < -MK_RESABS, or D is NaN (a NaN
+//   coefficient, or infinities that cancel; count is then set to 0);
 // - 1: x holds two distinct roots, x[0] = (sqrt(D) - b) / (2 * a) and x[1] = (-b -
-//   sqrt(D)) / (2 * a). x[0] is the larger root only when a is positive;
-// - 2: a double root -(b / (2 * a)) in both x[0] and x[1]: D is near zero, or the two
-//   roots are closer than e, or -MK_RESABS <= D <= -e (too close to zero to deny the
-//   roots; no square root of a negative number is taken).
+//   sqrt(D)) / (2 * a), when D >= e, or when 0 < D < e and these roots lie at least e
+//   apart. x[0] is the larger root only when a is positive;
+// - 2: a double root -(b / (2 * a)) in both x[0] and x[1], when 0 < D < e gives roots
+//   closer than e, and when -MK_RESABS <= D <= 0: a discriminant this close to zero does
+//   not deny the roots, and no square root of a negative number is taken.
 //
 // Watch out: the count is a second answer beside the result, written only by the
 // degenerate cases, which are tried first and in this order, a later one overwriting an
