@@ -9,7 +9,8 @@
 # so that neither a lost export nor a leaked internal helper goes unnoticed.
 #
 # The same lists serve the Linux shared object (nm) and the MinGW-w64 DLL (objdump): the
-# DLL exports exactly what the .so does. A dllexport class would also export its inline
+# DLL exports exactly what the .so does, up to how a few C types are spelled (see the
+# objdump mode). A dllexport class would also export its inline
 # members on Windows, where -fvisibility-inlines-hidden hides them on Linux; but the
 # library's VISIBILITY_INLINES_HIDDEN passes -fno-keep-inline-dllexport to MinGW, which
 # keeps them out of the export table too (even unoptimised, where they are emitted). The
@@ -25,9 +26,13 @@ case $tool in
     exported=$(nm -D --defined-only "$lib" | awk '{print $3}' | c++filt | sort -u) ;;
   objdump)
     # The export name table of a PE file: "[ordinal] name" lines after its heading.
+    # The lists spell C library types as they are on Linux (LP64, glibc). On 64-bit
+    # Windows (LLP64, MinGW) std::size_t is unsigned long long instead of unsigned long,
+    # and std::FILE is _iobuf instead of _IO_FILE. The interface names neither long nor
+    # long long directly, only such typedefs, so the Windows spellings are mapped back.
     exported=$("${OBJDUMP:-x86_64-w64-mingw32-objdump}" -p "$lib" |
       awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next} on && NF == 0 {on = 0} on {print $NF}' |
-      c++filt | sort -u) ;;
+      c++filt | sed -e 's/\blong long\b/long/g' -e 's/\b_iobuf\b/_IO_FILE/g' | sort -u) ;;
   *) echo "unknown tool $tool" >&2; exit 2 ;;
 esac
 
