@@ -56,6 +56,18 @@ namespace {
 AMK_Lin_Node* seek(AMK_Lin_Node* head, AMK_Lin_Node* tail, int count, AMK_Lin_Node*& crnt,
                    int& crnt_i, int p)
 {
+    // The next position, by far the most frequent request: whichever start the rule picks,
+    // the walk ends on the same node.
+    if (p == crnt_i + 1) {
+        crnt = crnt->next;
+        crnt_i = p;
+        return crnt;
+    }
+    if (p == crnt_i - 1) {
+        crnt = crnt->prev;
+        crnt_i = p;
+        return crnt;
+    }
     const int dc = p > crnt_i ? p - crnt_i : crnt_i - p;
     const int dh = p;
     const int dt = count - 1 - p;
@@ -376,17 +388,17 @@ AMK_Lin_List& AMK_Lin_List::operator=(const AMK_Lin_List& other)
 
 int AMK_Lin_List::num_entry() const { return count; }
 
-void*& AMK_Lin_List::operator[](int i) const
-{
-    assert(i >= 0 && i < count);
-    return seek(head, tail, count, crnt, crnt_i, reversed != 0 ? count - 1 - i : i)->item;
-}
-
-void*& AMK_Lin_List::mloc(int i) const
-{
-    assert(i >= 0 && i < count);
-    return seek(head, tail, count, crnt, crnt_i, reversed != 0 ? count - 1 - i : i)->item;
-}
+// operator[] and mloc are defined inline in the header. Taking their addresses here makes
+// the library keep an exported copy of each as well, for callers that link to the symbols
+// (a Windows DLL exports the inline members of an exported class by itself).
+#if !defined(_WIN32) && (defined(__GNUC__) || defined(__clang__))
+namespace {
+[[maybe_unused]] __attribute__((used)) void*& (AMK_Lin_List::*const keep_subscript)(int) const =
+    &AMK_Lin_List::operator[];
+[[maybe_unused]] __attribute__((used)) void*& (AMK_Lin_List::*const keep_mloc)(int) const =
+    &AMK_Lin_List::mloc;
+}  // namespace
+#endif
 
 void AMK_Lin_List::set_crnt_to_i(int i) const
 {

@@ -8,6 +8,7 @@
 // in the order the list presents, which reverse() turns around in constant time. Two items
 // are the same when their addresses are equal.
 
+#include <cassert>
 #include <cstddef>
 
 #include <tavrel/export.h>
@@ -89,10 +90,12 @@ public:
     // index, if any. Cost: the walk to i.
     AMK_Lin_List& ins(void* item, int i);
     // Removes the item at the logical end and returns it; null when the list is empty.
-    // Takes the item out of the index. Constant time.
+    // Takes the item out of the index, even when another copy of it stays in the list.
+    // Constant time.
     void* pop();
     // Removes position i: 1 if removed, 0 for a position outside the list (nothing changes).
-    // Takes the item out of the index. Constant time at either end, else the walk to i.
+    // The removed item is not returned. Takes the item out of the index, even when another
+    // copy of it stays in the list. Constant time at either end, else the walk to i.
     int remove(int i);
     // Exchanges the items at positions i and j; nodes and index stay as they are.
     AMK_Lin_List& swap(int i, int j);
@@ -123,10 +126,11 @@ public:
     // Whether `item` is in the list.
     // With `index` given: a linear walk from position *index; the first position holding
     // the item is stored into *index. Never creates or reads the index.
-    // With `index` null: a lookup in the index, which is built first (one walk of the list,
-    // 16 slots per item) when the list has none; no position is reported, and the lookup
-    // does not move the cursor. Throws std::bad_alloc, creating no index, when the index
-    // cannot be had.
+    // With `index` null: one hash lookup in the index, which is built first when the list
+    // has none (one walk of the list, which leaves the cursor at the logical end, into a
+    // table of 16 slots per item); no position is reported, and the lookup itself does not
+    // move the cursor. Throws std::bad_alloc, creating no index, when the index cannot be
+    // had. The answer is the index's: see the class notes on duplicates and writes.
     int find(void* item, int* index) const;
     // Removes the first occurrence of `item` at or after the start position (*index, or 0);
     // *index is never written. 1 if an item was removed, else 0. Cost: a linear walk.
@@ -167,5 +171,26 @@ private:
     AMK_Lin_Node* tail;
     mutable int crnt_i;           // physical position of the cursor node
 };
+
+// The step to a neighbouring position is inline, so that a caller's loop over rising (or
+// falling) positions costs about what a plain list iteration does; every other move goes
+// through set_crnt_to_i(). Either way the cursor ends on position i.
+inline void*& AMK_Lin_List::operator[](int i) const
+{
+    assert(i >= 0 && i < count);
+    const int p = reversed != 0 ? count - 1 - i : i;
+    if (p == crnt_i + 1) {
+        crnt = crnt->next;
+        crnt_i = p;
+    } else if (p == crnt_i - 1) {
+        crnt = crnt->prev;
+        crnt_i = p;
+    } else if (p != crnt_i) {
+        set_crnt_to_i(i);
+    }
+    return crnt->item;
+}
+
+inline void*& AMK_Lin_List::mloc(int i) const { return (*this)[i]; }
 
 #endif  // TAVREL_LIST_H
