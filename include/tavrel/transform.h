@@ -32,7 +32,8 @@
 // store what they are given and recompute nothing. The rotate flag says the affine part
 // may turn or mix the axes; the reflect flag that the transform mirrors space; the shear
 // flag that the affine part is not orthogonal, which makes inverse() give up (see there).
-// Composition and inverse() produce flags of 0 or 1.
+// Composing two present transforms, and inverse(), give flags of 0 or 1; an absent
+// operand leaves the other one's flags as they were stored.
 //
 // Trivially copyable; owns nothing.
 class TAVREL_EXPORT MKTransf {
@@ -194,6 +195,7 @@ inline MKVector operator*(const MKUnitVector& u, double s)
 //   GetReflectTransf(normal)     GetReflectionMatrix     null        1     *   1    0
 //   GetTranslateTransf(v)        identity                v           1     0   0    0
 //   GetCoordinateTransf(o, u, w) rows u, y, z            o           1     1   0    0
+//   (* : see the factory)
 
 // Uniform scaling by s about the origin.
 TAVREL_EXPORT MKTransf GetScaleTransf(double s);
