@@ -10,9 +10,10 @@
 // first and b second.
 //
 // Absent transform: a null `const MKTransf*` stands for the identity. Every operation
-// that reads another transform has a pointer form for it: the pointer constructor, *=,
-// composition on either side, application to points, vectors and unit vectors, and static
-// forms of the tolerant accessors, of inverse() and of composition of two pointers.
+// that reads another transform has a pointer form for it: the pointer constructor,
+// MKTransf's *=, composition on either side, p * t, v * t and u * t (the compound p *= t
+// of the vector types has none: write p = p * t), and static forms of the tolerant
+// accessors, of inverse() and of the composition of two pointers. Pass nullptr, not NULL.
 //
 // Nothing is checked or reported: NaN and infinities propagate, a zero scale inverts to an
 // infinite one. Every product is evaluated in a fixed order, so results are reproducible
