@@ -65,10 +65,9 @@ public:
         : MKInterval(kind, &low, static_cast<const double*>(nullptr)) {}
     MKInterval(eMKIntervalType kind, std::nullptr_t, double high)
         : MKInterval(kind, static_cast<const double*>(nullptr), &high) {}
-    // Integer (or other non-double) bounds, both present: MKInterval(kind, 0, 0) would
-    // otherwise be ambiguous with the pointer form.
-    template <class L, class H, tavrel::detail::if_other_arithmetic<L> = 0,
-              tavrel::detail::if_other_arithmetic<H> = 0>
+    // Both bounds present, at least one of them an integer (or other non-double): a
+    // literal 0 would otherwise be ambiguous with the pointer and nullptr forms.
+    template <class L, class H, tavrel::detail::if_other_arithmetic_pair<L, H> = 0>
     MKInterval(eMKIntervalType kind, L low, H high)
         : MKInterval(kind, static_cast<double>(low), static_cast<double>(high)) {}
 

@@ -16,6 +16,13 @@ template <class T>
 using if_other_arithmetic =
     std::enable_if_t<std::is_arithmetic<T>::value && !std::is_same<T, double>::value, int>;
 
+// Two arithmetic operands that are not both double.
+template <class L, class H>
+using if_other_arithmetic_pair =
+    std::enable_if_t<std::is_arithmetic<L>::value && std::is_arithmetic<H>::value &&
+                         !(std::is_same<L, double>::value && std::is_same<H, double>::value),
+                     int>;
+
 }  // namespace tavrel::detail
 
 #endif  // TAVREL_DETAIL_ARITHMETIC_OPERAND_H
