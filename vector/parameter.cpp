@@ -7,6 +7,13 @@
 #include <tavrel/constants.h>
 #include <tavrel/parameter.h>
 
+namespace {
+
+// u-term first, then the v-term.
+double dot(double au, double av, double bu, double bv) { return au * bu + av * bv; }
+
+}  // namespace
+
 MKParameter MKParameter::operator-() const { return MKParameter(-m_value); }
 
 MKParameter MKParameter::operator+=(double d)
@@ -61,7 +68,7 @@ int operator>=(double a, const MKParameter& b) { return a >= double(b); }
 
 MKParVector::MKParVector(const MKParDirection& d) : m_uv{d.u(), d.v()} {}
 
-double MKParVector::len() const { return std::sqrt(u() * u() + v() * v()); }
+double MKParVector::len() const { return std::sqrt(dot(u(), v(), u(), v())); }
 
 const MKParVector& MKParVector::operator+=(const MKParVector& d)
 {
@@ -159,13 +166,38 @@ MKParDirection operator-(const MKParDirection& d)
 }
 
 MKParVector operator*(const MKParVector& d, double s) { return MKParVector(s * d.u(), s * d.v()); }
+
 MKParVector operator*(double s, const MKParVector& d) { return MKParVector(s * d.u(), s * d.v()); }
+
 MKParVector operator/(const MKParVector& d, double s) { return MKParVector(d.u() / s, d.v() / s); }
 
-double operator*(const MKParVector& a, const MKParVector& b) { return a.u() * b.v() - a.v() * b.u(); }
+double operator*(const MKParVector& a, const MKParVector& b)
+{
+    return a.u() * b.v() - a.v() * b.u();
+}
 
-double operator%(const MKParVector& a, const MKParVector& b) { return a.u() * b.u() + a.v() * b.v(); }
-double operator%(const MKParPosition& a, const MKParVector& b) { return a.u() * b.u() + a.v() * b.v(); }
-double operator%(const MKParVector& a, const MKParPosition& b) { return a.u() * b.u() + a.v() * b.v(); }
-double operator%(const MKParPosition& a, const MKParDirection& b) { return a.u() * b.u() + a.v() * b.v(); }
-double operator%(const MKParDirection& a, const MKParPosition& b) { return a.u() * b.u() + a.v() * b.v(); }
+
+double operator%(const MKParVector& a, const MKParVector& b)
+{
+    return dot(a.u(), a.v(), b.u(), b.v());
+}
+
+double operator%(const MKParPosition& a, const MKParVector& b)
+{
+    return dot(a.u(), a.v(), b.u(), b.v());
+}
+
+double operator%(const MKParVector& a, const MKParPosition& b)
+{
+    return dot(a.u(), a.v(), b.u(), b.v());
+}
+
+double operator%(const MKParPosition& a, const MKParDirection& b)
+{
+    return dot(a.u(), a.v(), b.u(), b.v());
+}
+
+double operator%(const MKParDirection& a, const MKParPosition& b)
+{
+    return dot(a.u(), a.v(), b.u(), b.v());
+}

@@ -8,37 +8,14 @@
 #include <gtest/gtest.h>
 #include <tavrel/interval.h>
 
+#include "box/expect.h"
+
 namespace {
+
+using namespace box_test;
 
 const double inf = std::numeric_limits<double>::infinity();
 const double nan = std::numeric_limits<double>::quiet_NaN();
-
-// Stored values and kind of an expected interval.
-struct Stored {
-    double low, high;
-    eMKIntervalType kind;
-};
-
-constexpr eMKIntervalType FIN = MK_INTERVAL_FINITE;
-constexpr eMKIntervalType BEL = MK_INTERVAL_FINITE_BELOW;
-constexpr eMKIntervalType ABV = MK_INTERVAL_FINITE_ABOVE;
-constexpr eMKIntervalType INF = MK_INTERVAL_INFINITE;
-
-void expect_stored(const MKInterval& a, const Stored& e)
-{
-    EXPECT_EQ(a.type(), e.kind);
-    EXPECT_EQ(a.low(), e.low);
-    EXPECT_EQ(a.high(), e.high);
-}
-
-// An interval holding exactly these values, unordered, whatever the kind.
-MKInterval raw(double low, double high, eMKIntervalType kind)
-{
-    MKInterval a(kind, nullptr, nullptr);
-    a.set_low(low);
-    a.set_high(high);
-    return a;
-}
 
 // One operand of each kind, each with distinct stored values, so that a result shows
 // which stored value went where. E is empty but not the canonical empty interval.
@@ -134,8 +111,8 @@ TEST(Interval, KindPredicates)
         {"infinite", I, 0, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0},
         {"empty", E, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0},
         {"scalar", MKInterval(2.0), 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1},
-        {"stored low > high but unbounded: not empty", raw(3, 1, BEL), 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0},
-        {"stored low == high but unbounded: not scalar", raw(2, 2, INF), 0, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0},
+        {"low > high, unbounded: not empty", raw(3, 1, BEL), 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0},
+        {"low == high, unbounded: not scalar", raw(2, 2, INF), 0, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
