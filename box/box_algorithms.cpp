@@ -1,4 +1,4 @@
-// Boxes against directions, point sets and planes.
+// Boxes against directions, matrices, point sets and planes.
 //
 // Implementation notes. The extent along a direction (and the matrix product) evaluate a
 // linear expression over the box in interval arithmetic, ((X * a) + (Y * b)) + (Z * c),
@@ -8,6 +8,7 @@
 // corners live in fixed local arrays.
 
 #include <tavrel/box.h>
+#include <tavrel/matrix.h>
 
 namespace {
 
@@ -60,6 +61,21 @@ MKBox projected_box(const MKInterval& x, const MKInterval& y, const MKInterval& 
 }
 
 }  // namespace
+
+MKBox operator*(const MKBox& b, const MKMatrix& m)
+{
+    const MKInterval x = b.x_range(), y = b.y_range(), z = b.z_range();
+    MKInterval image[3];
+    for (int j = 0; j < 3; ++j)
+        image[j] = ((x * m.element(0, j)) + (y * m.element(1, j))) + (z * m.element(2, j));
+    return MKBox(image[0], image[1], image[2]);
+}
+
+MKBox operator*(const MKBox& b, const MKMatrix* m) { return m ? b * *m : b; }
+
+MKBox& MKBox::operator*=(const MKMatrix& m) { return *this = *this * m; }
+
+MKBox& MKBox::operator*=(const MKMatrix* m) { return m ? *this *= *m : *this; }
 
 MKInterval operator%(const MKUnitVector& u, const MKBox& b)
 {

@@ -1,6 +1,6 @@
-// Boxes against directions, point sets and planes: the extent along a direction, the box
-// of points, the corner order with its tie-breaks, and projected boxes of unbounded,
-// empty and absent boxes.
+// Boxes against matrices, directions, point sets and planes: box times matrix with empty
+// and unbounded ranges, the extent along a direction, the box of points, the corner order
+// with its tie-breaks, and projected boxes of unbounded, empty and absent boxes.
 
 #include <cmath>
 #include <limits>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <tavrel/box.h>
 #include <tavrel/constants.h>
+#include <tavrel/matrix.h>
 
 #include "box/expect.h"
 
@@ -20,8 +21,77 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 // Normalising a direction and projecting onto a tilted plane round; these results are
 // compared to within a few units in the last place.
 constexpr double k_rounding = 1e-15;
+// A quarter turn by PI_by_2, the fifteen-digit literal 1.5707963267949, which lies about
+// 3.5e-15 below pi / 2: its cosine is that far from 0 (and sin/cos may differ in the last
+// bit between C runtimes).
+constexpr double k_quarter_turn = 1e-14;
+
+Stored canonical() { return {1, 0, FIN}; }
 
 MKBox cube(double lo, double hi) { return MKBox(MKPosition(lo, lo, lo), MKPosition(hi, hi, hi)); }
+
+TEST(BoxTimesMatrix, TightestBoxOfTheImage)
+{
+    const MKBox unit = cube(0, 1);
+    expect_box(unit * GetScalingMatrix(2.0), {0, 2, FIN});
+
+    const MKBox turned = unit * GetRotationMatrix(PI_by_2, MKZAxis);
+    const Stored expected[] = {{-1, 0, FIN}, {0, 1, FIN}, {0, 1, FIN}};
+    const MKInterval ranges[] = {turned.x_range(), turned.y_range(), turned.z_range()};
+    for (int j = 0; j < 3; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(ranges[j].type(), FIN);
+        EXPECT_NEAR(ranges[j].low(), expected[j].low, k_quarter_turn);
+        EXPECT_NEAR(ranges[j].high(), expected[j].high, k_quarter_turn);
+    }
+
+    // Rows (1, 2, 0), (0, -1, 0), (3, 0, 1): range j sums the ranges scaled by column j,
+    // each term's ends ordered by the sign of its element.
+    const MKMatrix m(MKVector(1, 2, 0), MKVector(0, -1, 0), MKVector(3, 0, 1));
+    const MKBox b(MKInterval(0, 1), MKInterval(1, 2), MKInterval(-1, 1));
+    expect_box(b * m, {-3, 4, FIN}, {-2, 1, FIN}, {-1, 1, FIN});
+    MKBox c = b;
+    EXPECT_EQ(&(c *= m), &c);
+    expect_box(c, {-3, 4, FIN}, {-2, 1, FIN}, {-1, 1, FIN});
+}
+
+TEST(BoxTimesMatrix, UnboundedAndEmptyRanges)
+{
+    const MKMatrix identity = GetScalingMatrix(1.0);
+    const MKInterval below(MK_INTERVAL_FINITE_BELOW, 2.0, nullptr);  // stored (2, 2)
+    const MKBox open(below, MKInterval(0, 1), MKInterval(0, 1));
+    struct Case { const char* what; MKBox b; MKMatrix m; Stored x, y, z; };
+    const Case cases[] = {
+        {"an x range open above opens every range, even through zeros", open, identity,
+         {2, 2, BEL}, {0, 1, BEL}, {0, 1, BEL}},
+        {"a negative element exchanges the one-sided kinds of its term", open,
+         GetScalingMatrix(-1, 1, 1), {-2, -2, ABV}, {0, 1, BEL}, {0, 1, BEL}},
+        {"the default box", MKBox(), GetScalingMatrix(3.0), canonical(), canonical(),
+         canonical()},
+        {"the first empty range is copied to every axis",
+         MKBox(MKInterval(0, 1), raw(5, 4, FIN), raw(3, 1, FIN)), identity, {5, 4, FIN},
+         {5, 4, FIN}, {5, 4, FIN}},
+        {"also under the zero matrix", MKBox(MKInterval(0, 1), MKInterval(0, 1), raw(3, 1, FIN)),
+         MKMatrix(), {3, 1, FIN}, {3, 1, FIN}, {3, 1, FIN}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expect_box(c.b * c.m, c.x, c.y, c.z);
+    }
+}
+
+TEST(BoxTimesMatrix, AbsentMatrixIsTheIdentity)
+{
+    const MKMatrix* absent = nullptr;
+    const MKBox b(MKInterval(MK_INTERVAL_FINITE_ABOVE, nullptr, 4.0), MKInterval(0, 1),
+                  raw(3, 1, FIN));
+    expect_box(b * absent, {4, 4, ABV}, {0, 1, FIN}, {3, 1, FIN});
+    MKBox c = b;
+    EXPECT_EQ(&(c *= absent), &c);
+    expect_box(c, {4, 4, ABV}, {0, 1, FIN}, {3, 1, FIN});
+    // Under the identity itself the empty z range would spread to every axis.
+    expect_box(b * GetScalingMatrix(1.0), {3, 1, FIN});
+}
 
 TEST(BoxExtent, AlongADirection)
 {
