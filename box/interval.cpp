@@ -21,6 +21,22 @@ eMKIntervalType compose_kind(bool bounded_below, bool bounded_above)
     return bounded_above ? MK_INTERVAL_FINITE_ABOVE : MK_INTERVAL_INFINITE;
 }
 
+// The kind tests every operation starts with. Kept here, inline, rather than calling the
+// exported predicates: those calls would go through the symbol table of the library.
+bool has_low(eMKIntervalType kind)
+{
+    return kind == MK_INTERVAL_FINITE || kind == MK_INTERVAL_FINITE_BELOW;
+}
+
+bool has_high(eMKIntervalType kind)
+{
+    return kind == MK_INTERVAL_FINITE || kind == MK_INTERVAL_FINITE_ABOVE;
+}
+
+bool has_low(const MKInterval& a) { return has_low(a.type()); }
+bool has_high(const MKInterval& a) { return has_high(a.type()); }
+bool is_empty(const MKInterval& a) { return a.type() == MK_INTERVAL_FINITE && a.low() > a.high(); }
+
 // The kind of the mirrored interval: the one-sided kinds exchange, the others stay.
 eMKIntervalType mirrored_kind(eMKIntervalType kind)
 {
@@ -75,24 +91,12 @@ int MKInterval::bounded() const { return m_kind == MK_INTERVAL_FINITE; }
 int MKInterval::finite_below() const { return m_kind == MK_INTERVAL_FINITE_BELOW; }
 int MKInterval::finite_above() const { return m_kind == MK_INTERVAL_FINITE_ABOVE; }
 int MKInterval::infinite() const { return m_kind == MK_INTERVAL_INFINITE; }
-int MKInterval::bounded_below() const
-{
-    return m_kind == MK_INTERVAL_FINITE || m_kind == MK_INTERVAL_FINITE_BELOW;
-}
-int MKInterval::bounded_above() const
-{
-    return m_kind == MK_INTERVAL_FINITE || m_kind == MK_INTERVAL_FINITE_ABOVE;
-}
+int MKInterval::bounded_below() const { return has_low(m_kind); }
+int MKInterval::bounded_above() const { return has_high(m_kind); }
 int MKInterval::unbounded() const { return m_kind != MK_INTERVAL_FINITE; }
-int MKInterval::unbounded_below() const
-{
-    return m_kind == MK_INTERVAL_FINITE_ABOVE || m_kind == MK_INTERVAL_INFINITE;
-}
-int MKInterval::unbounded_above() const
-{
-    return m_kind == MK_INTERVAL_FINITE_BELOW || m_kind == MK_INTERVAL_INFINITE;
-}
-int MKInterval::empty() const { return m_kind == MK_INTERVAL_FINITE && m_low > m_high; }
+int MKInterval::unbounded_below() const { return !has_low(m_kind); }
+int MKInterval::unbounded_above() const { return !has_high(m_kind); }
+int MKInterval::empty() const { return is_empty(*this); }
 int MKInterval::scalar() const { return m_kind == MK_INTERVAL_FINITE && m_low == m_high; }
 
 double MKInterval::length() const
@@ -124,7 +128,7 @@ MKInterval& MKInterval::operator-=(double d)
 
 MKInterval& MKInterval::operator*=(double s)
 {
-    if (empty())
+    if (is_empty(*this))
         return *this;
     if (s >= 0.0) {
         m_low *= s;
@@ -140,7 +144,7 @@ MKInterval& MKInterval::operator*=(double s)
 
 MKInterval& MKInterval::operator/=(double s)
 {
-    if (empty())
+    if (is_empty(*this))
         return *this;
     if (s == 0.0) {
         m_kind = MK_INTERVAL_INFINITE;
@@ -158,36 +162,36 @@ MKInterval& MKInterval::operator/=(double s)
 
 MKInterval& MKInterval::operator+=(const MKInterval& b)
 {
-    if (empty())
+    if (is_empty(*this))
         return *this;
-    if (b.empty())
+    if (is_empty(b))
         return *this = b;
-    const eMKIntervalType kind = compose_kind(bounded_below() && b.bounded_below(),
-                                              bounded_above() && b.bounded_above());
+    const eMKIntervalType kind = compose_kind(has_low(m_kind) && has_low(b),
+                                              has_high(m_kind) && has_high(b));
     *this = MKInterval(m_low + b.m_low, m_high + b.m_high, kind);
     return *this;
 }
 
 MKInterval& MKInterval::operator-=(const MKInterval& b)
 {
-    if (empty())
+    if (is_empty(*this))
         return *this;
-    if (b.empty())
+    if (is_empty(b))
         return *this = b;
-    const eMKIntervalType kind = compose_kind(bounded_below() && b.bounded_above(),
-                                              bounded_above() && b.bounded_below());
+    const eMKIntervalType kind = compose_kind(has_low(m_kind) && has_high(b),
+                                              has_high(m_kind) && has_low(b));
     *this = MKInterval(m_low - b.m_high, m_high - b.m_low, kind);
     return *this;
 }
 
 MKInterval& MKInterval::operator|=(const MKInterval& b)
 {
-    if (empty())
+    if (is_empty(*this))
         return *this = b;
-    if (b.empty())
+    if (is_empty(b))
         return *this;
-    const eMKIntervalType kind = compose_kind(bounded_below() && b.bounded_below(),
-                                              bounded_above() && b.bounded_above());
+    const eMKIntervalType kind = compose_kind(has_low(m_kind) && has_low(b),
+                                              has_high(m_kind) && has_high(b));
     *this = MKInterval(m_low > b.m_low ? b.m_low : m_low, b.m_high > m_high ? b.m_high : m_high,
                        kind);
     return *this;
@@ -195,18 +199,18 @@ MKInterval& MKInterval::operator|=(const MKInterval& b)
 
 MKInterval& MKInterval::operator&=(const MKInterval& b)
 {
-    if (empty())
+    if (is_empty(*this))
         return *this;
-    if (b.empty())
+    if (is_empty(b))
         return *this = b;
     double low = m_low;
     double high = m_high;
-    if (b.bounded_below() && (unbounded_below() || b.m_low > m_low))
+    if (has_low(b) && (!has_low(m_kind) || b.m_low > m_low))
         low = b.m_low;
-    if (b.bounded_above() && (unbounded_above() || m_high > b.m_high))
+    if (has_high(b) && (!has_high(m_kind) || m_high > b.m_high))
         high = b.m_high;
-    const eMKIntervalType kind = compose_kind(bounded_below() || b.bounded_below(),
-                                              bounded_above() || b.bounded_above());
+    const eMKIntervalType kind = compose_kind(has_low(m_kind) || has_low(b),
+                                              has_high(m_kind) || has_high(b));
     if (kind == MK_INTERVAL_FINITE && low > high) {
         // Bounds that cross by no more than the tolerance meet at their midpoint.
         if (low - high <= k_interval_tol)
@@ -220,14 +224,14 @@ MKInterval& MKInterval::operator&=(const MKInterval& b)
 
 int MKInterval::operator>>(const MKInterval& b) const
 {
-    if (b.empty())
+    if (is_empty(b))
         return 1;
-    if (empty())
+    if (is_empty(*this))
         return 0;
     // Written as conditions that must hold, so that a NaN bound fails them.
-    if (bounded_below() && !(b.bounded_below() && b.m_low >= m_low - k_interval_tol))
+    if (has_low(m_kind) && !(has_low(b) && b.m_low >= m_low - k_interval_tol))
         return 0;
-    if (bounded_above() && !(b.bounded_above() && m_high + k_interval_tol >= b.m_high))
+    if (has_high(m_kind) && !(has_high(b) && m_high + k_interval_tol >= b.m_high))
         return 0;
     return 1;
 }
@@ -236,13 +240,13 @@ int MKInterval::operator>>(const MKInterval* b) const { return b ? *this >> *b :
 
 int MKInterval::operator>>(double x) const
 {
-    if (empty())
+    if (is_empty(*this))
         return 0;
     if (m_kind == MK_INTERVAL_INFINITE)
         return 1;
-    if (bounded_below() && !(x >= m_low - k_interval_tol))
+    if (has_low(m_kind) && !(x >= m_low - k_interval_tol))
         return 0;
-    if (bounded_above())
+    if (has_high(m_kind))
         return m_high + k_interval_tol >= x;
     return 1;
 }
@@ -264,7 +268,7 @@ MKInterval operator-(double d, const MKInterval& a)
 
 MKInterval operator-(const MKInterval& a)
 {
-    if (a.empty())
+    if (is_empty(a))
         return a;
     return MKInterval(-a.m_high, -a.m_low, mirrored_kind(a.m_kind));
 }
@@ -280,15 +284,15 @@ MKInterval operator&(const MKInterval& a, const MKInterval& b) { return MKInterv
 
 int operator&&(const MKInterval& a, const MKInterval& b)
 {
-    if (a.empty() || b.empty())
+    if (is_empty(a) || is_empty(b))
         return 0;
-    if (a.unbounded_below() && b.unbounded_below())
+    if (!has_low(a) && !has_low(b))
         return 1;
     // `first` starts lower: an unbounded-below operand, else the lower low (b on a tie).
-    const bool a_first = a.unbounded_below() || (b.bounded_below() && b.low() > a.low());
+    const bool a_first = !has_low(a) || (has_low(b) && b.low() > a.low());
     const MKInterval& first = a_first ? a : b;
     const MKInterval& second = a_first ? b : a;
-    if (first.unbounded_above())
+    if (!has_high(first))
         return 1;
     return first.high() + k_interval_tol > second.low();
 }
@@ -300,27 +304,27 @@ int operator<<(double x, const MKInterval& a) { return a >> x; }
 int operator==(const MKInterval& a, const MKInterval& b) { return a.type() == b.type(); }
 int operator!=(const MKInterval& a, const MKInterval& b) { return a.type() != b.type(); }
 
-int operator<(const MKInterval& a, double x) { return a.bounded_above() && x > a.high(); }
-int operator<(double x, const MKInterval& a) { return a.bounded_below() && a.low() > x; }
+int operator<(const MKInterval& a, double x) { return has_high(a) && x > a.high(); }
+int operator<(double x, const MKInterval& a) { return has_low(a) && a.low() > x; }
 int operator<(const MKInterval& a, const MKInterval& b)
 {
-    return a.bounded_above() && b.bounded_below() && b.low() > a.high();
+    return has_high(a) && has_low(b) && b.low() > a.high();
 }
-int operator>(const MKInterval& a, double x) { return a.bounded_below() && a.low() > x; }
-int operator>(double x, const MKInterval& a) { return a.bounded_above() && x > a.high(); }
+int operator>(const MKInterval& a, double x) { return has_low(a) && a.low() > x; }
+int operator>(double x, const MKInterval& a) { return has_high(a) && x > a.high(); }
 int operator>(const MKInterval& a, const MKInterval& b)
 {
-    return a.bounded_below() && b.bounded_above() && a.low() > b.high();
+    return has_low(a) && has_high(b) && a.low() > b.high();
 }
-int operator<=(const MKInterval& a, double x) { return a.bounded_above() && x >= a.high(); }
-int operator<=(double x, const MKInterval& a) { return a.bounded_below() && a.low() >= x; }
+int operator<=(const MKInterval& a, double x) { return has_high(a) && x >= a.high(); }
+int operator<=(double x, const MKInterval& a) { return has_low(a) && a.low() >= x; }
 int operator<=(const MKInterval& a, const MKInterval& b)
 {
-    return a.bounded_above() && b.bounded_below() && b.low() >= a.high();
+    return has_high(a) && has_low(b) && b.low() >= a.high();
 }
-int operator>=(const MKInterval& a, double x) { return a.bounded_below() && a.low() >= x; }
-int operator>=(double x, const MKInterval& a) { return a.bounded_above() && x >= a.high(); }
+int operator>=(const MKInterval& a, double x) { return has_low(a) && a.low() >= x; }
+int operator>=(double x, const MKInterval& a) { return has_high(a) && x >= a.high(); }
 int operator>=(const MKInterval& a, const MKInterval& b)
 {
-    return a.bounded_below() && b.bounded_above() && a.low() >= b.high();
+    return has_low(a) && has_high(b) && a.low() >= b.high();
 }
