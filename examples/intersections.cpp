@@ -1,3 +1,52 @@
+// Intersections and roots: two planes meeting in a line, a circle cut by a plane, and a
+// quadratic solved with its root count.
+
+#include <cstdio>
+
+#include <tavrel/constants.h>
+#include <tavrel/intersect.h>
+#include <tavrel/vector.h>
+
 #include "demo_sections.h"
 
-void demo_intersections() {}
+namespace {
+
+void print_point(const char* label, const MKPosition& p)
+{
+    std::printf("  %s (%g, %g, %g)\n", label, p.x(), p.y(), p.z());
+}
+
+}  // namespace
+
+void demo_intersections()
+{
+    std::printf("Intersections\n");
+
+    // The floor z = 0 and the wall x = 3 meet along a line parallel to y.
+    MKPosition on_line;
+    MKUnitVector along;
+    if (MKIntersectPlanePlane(MKPosition(0, 0, 0), MKPosition(3, 5, 0), MKZAxis, MKXAxis, on_line,
+                              along)) {
+        std::printf(" plane z = 0 meets plane x = 3 along the line\n");
+        print_point("through", on_line);
+        std::printf("  along   (%g, %g, %g)\n", along.x(), along.y(), along.z());
+    }
+
+    // A circle of radius 2 about the origin in z = 0, cut by the plane x = 1.
+    MKPosition cut[2];
+    const int n = MKIntersectCirclePlane(MKPosition(0, 0, 0), 2.0, MKZAxis, MKPosition(1, 0, 0),
+                                         MKXAxis, cut);
+    std::printf(" circle of radius 2 in z = 0 cut by plane x = 1: %d point(s)\n", n);
+    for (int i = 0; i < n; ++i)
+        print_point(i == 0 ? "first " : "second", cut[i]);
+
+    // x * x - 3 * x + 2 = 0. The result says what x holds; the count is only written by the
+    // degenerate cases, so it keeps the value it had here.
+    double x[2] = {0.0, 0.0};
+    int count = -1;
+    const int result = roots(1, -3, 2, x, &count);
+    std::printf(" roots of x^2 - 3x + 2: result %d (two distinct roots), x = %g and %g,"
+                " count still %d\n",
+                result, x[0], x[1], count);
+    std::printf("\n");
+}

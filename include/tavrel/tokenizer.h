@@ -1,6 +1,51 @@
 #ifndef TAVREL_TOKENIZER_H
 #define TAVREL_TOKENIZER_H
 
-// Not yet built.
+// Two small process utilities: a re-entrant string tokenizer and the installer of the
+// library's do-nothing signal handlers.
+
+#include <tavrel/export.h>
+
+// Splits a caller's string into tokens in place, in the manner of strtok, but keeps its
+// position in the object: tokenizations run side by side, one object each.
+//
+// The tokenizer borrows the buffer and modifies it: each token is ended by a zero byte
+// written over the one delimiter that follows it. The buffer must stay alive and writable
+// while tokens are taken from it. Copying a tokenizer copies its position, so both copies
+// then walk the same buffer. One object serves one thread at a time.
+class TAVREL_EXPORT MKStringTokenizer {
+public:
+    MKStringTokenizer();
+    ~MKStringTokenizer();
+
+    // The next token of the string, or nullptr when there is none.
+    // A non-null `str` starts on that zero-terminated string, whatever was left of the
+    // previous one; a null `str` continues where the last call stopped (and returns nullptr
+    // on a tokenizer that was never given a string). `delims` is a zero-terminated set of
+    // delimiter bytes, never null, and may differ from call to call; it takes effect from
+    // that call on.
+    // Runs of delimiters count as one separator: leading and trailing delimiters yield no
+    // tokens and no empty token is ever returned. Once the end is reached, every further
+    // call with a null `str` returns nullptr. With an empty `delims` the whole rest of the
+    // string is one token.
+    char* MKStrTokR(char* const str, const char* const delims);
+
+private:
+    char* m_next;  // where the next scan begins; null until a string is given
+};
+
+// Installs one handler that does nothing for SIGINT, SIGABRT, SIGFPE, SIGILL, SIGSEGV and
+// SIGTERM, in this order, so that the first delivery of each is absorbed.
+// Returns 1 when all six are installed; 0 at the first refusal, leaving the later signals
+// untouched and the handlers installed so far in place.
+// Each installation is one-shot: delivery resets the signal to its default action before
+// the handler runs, so the second delivery takes the default action (usually ending the
+// process) unless this function was called again in between. A fault signal raised by a
+// faulting instruction (SIGSEGV, SIGILL, SIGFPE) recurs when the handler returns and then
+// ends the process. On POSIX systems the handlers are installed by sigaction with
+// SA_RESETHAND and SA_RESTART: a system call interrupted by an absorbed signal resumes
+// instead of failing with EINTR. On Windows they go through the C runtime's signal.
+// The dispositions are process-wide.
+TAVREL_EXPORT int MKInitSignalHandlers();
 
 #endif  // TAVREL_TOKENIZER_H

@@ -27,16 +27,17 @@ expected=$(cat "$dir"/*.syms | sed -e 's/[[:space:]]*$//' | grep -v -e '^#' -e '
 
 missing=$(comm -13 <(printf '%s\n' "$exported") <(printf '%s\n' "$expected"))
 extra=$(comm -23 <(printf '%s\n' "$exported") <(printf '%s\n' "$expected"))
-# Symbols the toolchain itself adds to every shared object.
-extra=$(printf '%s\n' "$extra" | grep -v -E '^(_init|_fini|_edata|_end|__bss_start)$' || true)
+# Symbols the toolchain itself adds: the ELF section markers, and AddressSanitizer's
+# one-definition-rule indicators beside each exported global.
+extra=$(printf '%s\n' "$extra" | grep -v -E '^(_init|_fini|_edata|_end|__bss_start|__odr_asan\..*)$' || true)
 
 status=0
 if [ -n "$missing" ]; then
-  echo "Listed but not exported:"; printf '  %s\n' "$missing"; status=1
+  echo "Listed but not exported:"; printf '%s\n' "$missing" | sed 's/^/  /'; status=1
 fi
 if [ -n "$extra" ]; then
   echo "Exported but not listed (an internal leaking out, or a list to update):"
-  printf '  %s\n' "$extra"; status=1
+  printf '%s\n' "$extra" | sed 's/^/  /'; status=1
 fi
 [ $status -eq 0 ] && echo "$(printf '%s\n' "$expected" | wc -l) exports as listed"
 exit $status

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Sets up what is missing, then builds and runs the whole test suite:
+#   1. optimised, with assertions on;
+#   2. under AddressSanitizer and UndefinedBehaviorSanitizer, halting on the first report;
+#   3. as the Windows DLL, cross-built with MinGW-w64 and run under Wine.
+# Warnings are errors in every build. Exits non-zero at the first failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc 2>/dev/null || echo 2)
+scripts/setup.sh
+
+run_suite() {
+  local dir=$1; shift
+  echo "=== $dir"
+  cmake -S . -B "$dir" -G Ninja -DTAVREL_WERROR=ON -DTAVREL_BUILD_TESTS=ON \
+    -DTAVREL_BUILD_EXAMPLES=ON -DTAVREL_BUILD_BENCHMARKS=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+}
+
+# Release optimisation without NDEBUG, so that every assert is checked.
+run_suite out/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2"
+
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+run_suite out/asan -DCMAKE_BUILD_TYPE=Debug -DTAVREL_SANITIZE=ON
+unset ASAN_OPTIONS UBSAN_OPTIONS
+
+if [ -f scripts/test-windows.sh ]; then
+  scripts/test-windows.sh
+fi
+echo "All test runs passed."

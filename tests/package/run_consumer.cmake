@@ -1,0 +1,44 @@
+# Installs the built library into a fresh prefix, then builds and runs a consumer against
+# that prefix alone: once as a CMake project through find_package, once through pkg-config.
+#
+# Expects: BUILD_DIR, CONSUMER_DIR, WORK_DIR, CXX, GENERATOR, CONSUMER_FLAGS.
+cmake_minimum_required(VERSION 3.25)
+
+function(run)
+  execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    string(REPLACE ";" " " shown "${ARGV}")
+    message(FATAL_ERROR "failed (${rc}): ${shown}")
+  endif()
+endfunction()
+
+set(prefix "${WORK_DIR}/prefix")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+
+run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
+
+# Through the CMake package.
+run("${CMAKE_COMMAND}" -S "${CONSUMER_DIR}" -B "${WORK_DIR}/cmake-build" -G "${GENERATOR}"
+    "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_PREFIX_PATH=${prefix}"
+    "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
+run("${CMAKE_COMMAND}" --build "${WORK_DIR}/cmake-build")
+run("${WORK_DIR}/cmake-build/consumer")
+
+# Through pkg-config, with the compiler driven by hand as a Makefile would.
+file(GLOB_RECURSE pc_file "${prefix}/*/tavrel.pc")
+if(NOT pc_file)
+  message(FATAL_ERROR "tavrel.pc was not installed")
+endif()
+get_filename_component(pc_dir "${pc_file}" DIRECTORY)
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "PKG_CONFIG_PATH=${pc_dir}" pkg-config --cflags --libs tavrel
+  OUTPUT_VARIABLE pc_flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pkg-config does not know tavrel")
+endif()
+separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+separate_arguments(extra UNIX_COMMAND "${CONSUMER_FLAGS}")
+run("${CXX}" -std=c++17 ${extra} "${CONSUMER_DIR}/main.cpp" ${pc_flags} -o "${WORK_DIR}/pc-consumer")
+get_filename_component(lib_dir "${pc_dir}" DIRECTORY)
+run("${CMAKE_COMMAND}" -E env "LD_LIBRARY_PATH=${lib_dir}" "${WORK_DIR}/pc-consumer")
