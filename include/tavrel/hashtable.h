@@ -28,8 +28,8 @@ class HashTableAccess;
 
 // Layout: `size` slots (0, or 8, 16 * s, and eight times either after each growth), a
 // counter `count` and the slot array. The counter is not the number of live entries: it
-// starts at 0 (or at s for UTILHashTable(s)), every add raises it, nothing lowers it except
-// clear(), and only the growth check reads it. The table grows eightfold at the start of
+// starts at 0 (or at s for UTILHashTable(s)), every add raises it, nothing but clear() and
+// assignment lowers it (to 0), and only the growth check reads it. The table grows eightfold at the start of
 // an add that finds `count` >= size / 2, and never shrinks, so a table that sees many adds
 // and removes keeps growing even when few entries are live.
 //

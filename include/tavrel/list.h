@@ -31,7 +31,9 @@ struct AMK_Lin_Node {
 // the nearest of cursor, head and tail: reading positions 0, 1, 2, ... in turn costs one
 // link each, and so does every loop the list runs itself. The cursor is working state, not
 // part of the list's value: members that only read (operator[], mloc, search, find) move
-// it too, so a list must not be used by two threads at once even for reading.
+// it too, and so do the members that read another list (copying, push and add of a list,
+// which leave that list's cursor at its logical end), so a list must not be used by two
+// threads at once even for reading.
 //
 // Index. An optional UTILHashTable keyed by item tells whether an item is in the list
 // without a walk. find(item, nullptr) and add() create it from the items present; from
@@ -64,7 +66,7 @@ public:
     // empty list.
     AMK_Lin_List(void* array = nullptr, int n = 0, std::size_t stride = 0, int reversed = 0);
     // The items and the reversed flag of `other`, without an index whatever `other` has.
-    // Reads `other` through its cursor. Cost: linear.
+    // Cost: linear.
     AMK_Lin_List(const AMK_Lin_List& other);
     // Releases nodes, index and cell; the items are untouched.
     ~AMK_Lin_List();
@@ -133,7 +135,8 @@ public:
     // had. The answer is the index's: see the class notes on duplicates and writes.
     int find(void* item, int* index) const;
     // Removes the first occurrence of `item` at or after the start position (*index, or 0);
-    // *index is never written. 1 if an item was removed, else 0. Cost: a linear walk.
+    // *index is never written. 1 if an item was removed (as remove(int) removes it, index
+    // included), else 0. Cost: a linear walk.
     int remove(void* item, int* index);
     // Appends `item` unless the index reports it (creating the index first when the list
     // has none), so a list filled only through add() holds each item once.
