@@ -1,6 +1,110 @@
 #ifndef TAVREL_HASHTABLE_H
 #define TAVREL_HASHTABLE_H
 
-// Not yet built.
+// UTILHashTable: an open-addressing table that maps pointer keys to pointer values.
+//
+// Keys and values are never dereferenced: a key is hashed and compared by its address
+// alone, and a value comes back exactly as it was stored. A null value means "no entry",
+// so null is never stored. The table owns its slot array and nothing else: it neither
+// copies nor releases what keys or values point to. AMK_Lin_List (<tavrel/list.h>) keeps
+// one as its membership index.
+
+#include <cstddef>
+
+#include <tavrel/export.h>
+
+// One slot of the array. A slot is empty while `data` is null, live while `data` is set and
+// `deleted` is 0, and a deletion marker while `data` is set and `deleted` is 1; a marker
+// keeps its data and key.
+struct UTILHashEntry {
+    void* data;
+    void* key;
+    int deleted;
+};
+
+namespace tavrel_detail {
+class HashTableAccess;
+}
+
+// Layout: `size` slots (0, or 8, 16 * s, and eight times either after each growth), a
+// counter `count` and the slot array. The counter is not the number of live entries: it
+// starts at 0 (or at s for UTILHashTable(s)), every add raises it, nothing but clear() and
+// assignment lowers it (to 0), and only the growth check reads it. The table grows eightfold at the start of
+// an add that finds `count` >= size / 2, and never shrinks, so a table that sees many adds
+// and removes keeps growing even when few entries are live.
+//
+// Invalidation: an add may replace the whole slot array, which rearranges the slots, so an
+// iteration with getnext() that runs across an add may miss or repeat entries.
+//
+// Threads: concurrent get() calls are safe; every other member needs exclusion.
+//
+// Memory: the slot array comes from the global operator new. When it cannot be had,
+// std::bad_alloc reaches the caller and the table is exactly as it was.
+class TAVREL_EXPORT UTILHashTable {
+public:
+    // An empty table without slots; the first add gives it 8.
+    UTILHashTable();
+    // Also an empty table without slots: nothing is copied.
+    UTILHashTable(const UTILHashTable& other);
+    // s = 0 gives the empty table; otherwise 16 * s empty slots and a counter of s, so the
+    // table first grows at its (7 * s + 1)-th add. Throws std::bad_alloc when 16 * s slots
+    // cannot be had (a count too large to express included).
+    explicit UTILHashTable(std::size_t s);
+    ~UTILHashTable();
+    // Releases this table's slots and leaves it empty and without slots, also when `other`
+    // is this table: nothing is copied.
+    const UTILHashTable& operator=(const UTILHashTable& other);
+
+    // Enters `data` under `key`, taking the first slot on the key's probe path that is
+    // empty, a deletion marker, or an entry of the same key. An entry of the same key is
+    // overwritten when the path reaches it before any marker; when a marker comes first,
+    // that marker is reused and the older entry stays behind it: get() then answers the new
+    // data, and once the new entry is removed, the older one again. Raises the counter
+    // even when it overwrites. Cost: one probe path, plus a rehash of every live entry when
+    // the table grows.
+    // A null `data` cannot be stored (it would read as an empty slot and cut the probe paths
+    // of other keys), so it removes every live entry of `key` instead and writes no slot:
+    // get(key) answers null afterwards.
+    void add(void* data, void* key);
+    // The data of the first live entry of `key` on its probe path, or null.
+    void* get(void* key) const;
+    // Marks the first live entry of `key` on its probe path deleted: 1 if there was one,
+    // else 0. The marker keeps occupying its slot until the table grows; the counter stays.
+    int remove(void* key);
+    // Iteration: start with i = 0 and call until the result is null. Each call returns the
+    // data of the next live slot at index i or later and leaves i just past it; entries come
+    // in slot order, each live entry once.
+    void* getnext(std::size_t& i);
+    // Releases the slot array and sets size and counter to 0; the table accepts adds again.
+    void clear();
+
+private:
+    friend class tavrel_detail::HashTableAccess;  // lets the list stage all-or-nothing inserts
+
+    // Sets the three fields to 0 without releasing anything.
+    void init();
+    // The following four require size > 0.
+    // Home slot of `key`: its address as an unsigned 64-bit integer, divided by 10, modulo size.
+    std::size_t hash_function(void* key) const;
+    // x modulo size.
+    std::size_t fit_in_size(std::size_t x) const;
+    // The slot after slot i on a probe path: (i + step) modulo size, step = size / 8 - 1, or
+    // size - 1 while size / 8 is 1. The step has no factor in common with any size the table
+    // takes, so a path visits every slot.
+    std::size_t jump_index(std::size_t i) const;
+    // The slot an insertion of `key` writes (see add()). Marks an entry of the same key
+    // deleted when the path reaches it before any marker; that entry is the slot chosen.
+    std::size_t get_free_index(void* key);
+    // Growth check run by add(): grows eightfold (to 8 slots from none) when
+    // size * 0.5 <= count, re-entering every live entry in slot order and dropping markers.
+    // A key with two live entries (a marker reused ahead of an older entry) keeps one slot,
+    // holding the data that get() answered before the growth. Always returns 1; throws std::bad_alloc, leaving the table as it was, when the new
+    // array cannot be had.
+    int correct_size();
+
+    std::size_t size;
+    std::size_t count;
+    UTILHashEntry* table;
+};
 
 #endif  // TAVREL_HASHTABLE_H

@@ -1,0 +1,271 @@
+// UTILHashTable: open addressing over one array of pointer slots.
+//
+// Implementation notes
+//
+// Layout. One array of `size` UTILHashEntry slots {data, key, deleted}, all zero when new.
+// Emptiness is decided by `data` alone; a removed entry stays in its slot as a deletion
+// marker (deleted = 1) with its data and key.
+//
+// Probing. The home slot of a key is (address / 10) mod size; a probe path steps by
+// size / 8 - 1 (size - 1 for sizes 8 to 15) modulo size. Every size the table takes is 8^k
+// or 16 * s * 8^k, and the step is odd and shares no factor with it, so the first `size`
+// slots of a path are all different. A lookup walks the path until it finds a live entry of
+// the key or an empty slot (with a budget of `size` steps). An insertion takes the first
+// slot that is empty, a marker, or an entry of the same key.
+//
+// Growth. At the start of an add, when size * 0.5 <= count (in double precision), the table
+// allocates 8 times as many slots (8 when it has none), re-enters the live entries in slot
+// order and drops the markers. The counter only rises between growth checks, and every
+// slot that is not empty was written by one add, so fewer than half the slots are in use
+// when an insertion looks for its slot: every probe path meets an empty slot. The new array
+// is allocated before the old one is touched, so a failed growth changes nothing.
+//
+// Deletion markers. A marker costs a slot until the next growth: lookups walk past it, and
+// an insertion of any key whose path crosses it reuses it. Because the counter never falls,
+// a table with many adds and removes keeps growing even when few entries are live.
+//
+// Speed. The home slot needs one division by 10 (a multiplication) and one modulo, a mask
+// when the size is a power of two (the sizes of a default-made table all are). A probe step
+// adds the step and subtracts the size once if it overshoots, which is the same modulo for
+// two numbers below the size. The exported private members give the same answers as these
+// inline helpers; the public members call the helpers directly, so that no call inside the
+// table goes through the export table.
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include <tavrel/hashtable.h>
+
+#include "hashtable_access.h"
+
+namespace {
+
+constexpr std::size_t kHashDivisor = 10;      // addresses are divided by 10 before the modulo
+constexpr std::size_t kGrowthFactor = 8;      // each growth multiplies the slot count by 8
+constexpr std::size_t kFirstSize = 8;         // slots given to a table without any
+constexpr std::size_t kSlotsPerReserved = 16; // slots per entry asked of UTILHashTable(s)
+
+bool is_power_of_two(std::size_t n) { return (n & (n - 1)) == 0; }
+
+std::size_t fit(std::size_t x, std::size_t size)
+{
+    return is_power_of_two(size) ? (x & (size - 1)) : (x % size);
+}
+
+std::size_t home_slot(const void* key, std::size_t size)
+{
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(key);
+    return fit(static_cast<std::size_t>(address / kHashDivisor), size);
+}
+
+std::size_t probe_step(std::size_t size)
+{
+    const std::size_t eighth = size / 8;
+    return eighth == 1 ? size - 1 : eighth - 1;
+}
+
+// (i + step) mod size for i and step below size.
+std::size_t next_slot(std::size_t i, std::size_t step, std::size_t size)
+{
+    i += step;
+    return i >= size ? i - size : i;
+}
+
+bool is_live(const UTILHashEntry& e) { return e.data != nullptr && e.deleted == 0; }
+
+// A new all-zero array of n slots from the global operator new.
+UTILHashEntry* allocate_slots(std::size_t n)
+{
+    if (n > static_cast<std::size_t>(-1) / sizeof(UTILHashEntry)) throw std::bad_alloc();
+    void* raw = ::operator new(n * sizeof(UTILHashEntry));
+    UTILHashEntry* slots = static_cast<UTILHashEntry*>(raw);
+    for (std::size_t i = 0; i < n; ++i) new (slots + i) UTILHashEntry{nullptr, nullptr, 0};
+    return slots;
+}
+
+void release_slots(UTILHashEntry* slots) { ::operator delete(slots); }
+
+// The slot of the first live entry of `key` on its probe path, or `size` when there is none.
+std::size_t find_live(const UTILHashEntry* table, std::size_t size, const void* key)
+{
+    const std::size_t step = probe_step(size);
+    std::size_t i = home_slot(key, size);
+    for (std::size_t steps = 0;; ++steps) {
+        const UTILHashEntry& e = table[i];
+        if (e.data == nullptr) return size;
+        if (e.key == key && e.deleted == 0) return i;
+        if (steps == size) return size;  // budget spent
+        i = next_slot(i, step, size);
+    }
+}
+
+// The slot an insertion of `key` writes; marks an entry of the same key deleted when the
+// path reaches it before any marker. Ends because some slot on every path is empty.
+std::size_t free_slot(UTILHashEntry* table, std::size_t size, void* key)
+{
+    const std::size_t step = probe_step(size);
+    std::size_t i = home_slot(key, size);
+    if (table[i].data == nullptr) return i;
+    for (;;) {
+        UTILHashEntry& e = table[i];
+        if (e.key == key) e.deleted = 1;
+        if (e.deleted != 0) return i;
+        i = next_slot(i, step, size);
+        if (table[i].data == nullptr) return i;
+    }
+}
+
+std::size_t grown_size(std::size_t size)
+{
+    if (size == 0) return kFirstSize;
+    if (size > static_cast<std::size_t>(-1) / kGrowthFactor) throw std::bad_alloc();
+    return size * kGrowthFactor;
+}
+
+bool needs_growth(std::size_t size, std::size_t count)
+{
+    return !(static_cast<double>(size) * 0.5 > static_cast<double>(count));
+}
+
+}  // namespace
+
+UTILHashTable::UTILHashTable() { init(); }
+
+UTILHashTable::UTILHashTable(const UTILHashTable&) { init(); }
+
+UTILHashTable::UTILHashTable(std::size_t s)
+{
+    init();
+    if (s == 0) return;
+    if (s > static_cast<std::size_t>(-1) / kSlotsPerReserved) throw std::bad_alloc();
+    table = allocate_slots(s * kSlotsPerReserved);
+    size = s * kSlotsPerReserved;
+    count = s;
+}
+
+UTILHashTable::~UTILHashTable() { release_slots(table); }
+
+const UTILHashTable& UTILHashTable::operator=(const UTILHashTable&)
+{
+    clear();
+    return *this;
+}
+
+void UTILHashTable::init()
+{
+    size = 0;
+    count = 0;
+    table = nullptr;
+}
+
+std::size_t UTILHashTable::hash_function(void* key) const { return home_slot(key, size); }
+
+std::size_t UTILHashTable::fit_in_size(std::size_t x) const { return fit(x, size); }
+
+std::size_t UTILHashTable::jump_index(std::size_t i) const
+{
+    return (i + probe_step(size)) % size;
+}
+
+std::size_t UTILHashTable::get_free_index(void* key) { return free_slot(table, size, key); }
+
+int UTILHashTable::correct_size()
+{
+    if (!needs_growth(size, count)) return 1;
+    const std::size_t new_size = grown_size(size);
+    UTILHashEntry* const fresh = allocate_slots(new_size);  // may throw: nothing touched yet
+    for (std::size_t j = 0; j < size; ++j) {
+        const UTILHashEntry& e = table[j];
+        if (!is_live(e)) continue;
+        const std::size_t i = free_slot(fresh, new_size, e.key);
+        // A slot already in use here holds an earlier live entry of the same key: the key
+        // keeps one slot, with the data a lookup answered before the growth.
+        void* data = e.data;
+        if (fresh[i].data != nullptr) data = table[find_live(table, size, e.key)].data;
+        fresh[i] = UTILHashEntry{data, e.key, 0};
+    }
+    release_slots(table);
+    table = fresh;
+    size = new_size;
+    return 1;
+}
+
+void UTILHashTable::add(void* data, void* key)
+{
+    if (data == nullptr) {
+        while (remove(key) != 0) {
+        }
+        return;
+    }
+    correct_size();
+    const std::size_t i = free_slot(table, size, key);
+    table[i] = UTILHashEntry{data, key, 0};
+    ++count;
+}
+
+void* UTILHashTable::get(void* key) const
+{
+    if (size == 0) return nullptr;
+    const std::size_t i = find_live(table, size, key);
+    return i == size ? nullptr : table[i].data;
+}
+
+int UTILHashTable::remove(void* key)
+{
+    if (size == 0) return 0;
+    const std::size_t i = find_live(table, size, key);
+    if (i == size) return 0;
+    table[i].deleted = 1;
+    return 1;
+}
+
+void* UTILHashTable::getnext(std::size_t& i)
+{
+    while (i < size && !is_live(table[i])) ++i;
+    if (i >= size) return nullptr;
+    return table[i++].data;
+}
+
+void UTILHashTable::clear()
+{
+    release_slots(table);
+    init();
+}
+
+namespace tavrel_detail {
+
+bool HashTableAccess::grows_within(const UTILHashTable& t, std::size_t adds)
+{
+    // The check reads a counter that rises by one per add, so the last add is the first to
+    // find it at its highest.
+    return adds > 0 && needs_growth(t.size, t.count + (adds - 1));
+}
+
+void HashTableAccess::copy_into(const UTILHashTable& from, UTILHashTable& to)
+{
+    UTILHashEntry* slots = nullptr;
+    if (from.size > 0) {
+        slots = allocate_slots(from.size);
+        std::memcpy(slots, from.table, from.size * sizeof(UTILHashEntry));
+    }
+    release_slots(to.table);
+    to.table = slots;
+    to.size = from.size;
+    to.count = from.count;
+}
+
+void HashTableAccess::exchange(UTILHashTable& a, UTILHashTable& b) noexcept
+{
+    const std::size_t size = a.size;
+    const std::size_t count = a.count;
+    UTILHashEntry* const table = a.table;
+    a.size = b.size;
+    a.count = b.count;
+    a.table = b.table;
+    b.size = size;
+    b.count = count;
+    b.table = table;
+}
+
+}  // namespace tavrel_detail

@@ -1,0 +1,82 @@
+#ifndef TAVREL_TESTS_BOX_EXPECT_H
+#define TAVREL_TESTS_BOX_EXPECT_H
+
+// Checks shared by the interval and box tests: stored values and kinds, compared exactly.
+
+#include <gtest/gtest.h>
+#include <tavrel/box.h>
+#include <tavrel/interval.h>
+
+namespace box_test {
+
+constexpr eMKIntervalType FIN = MK_INTERVAL_FINITE;
+constexpr eMKIntervalType BEL = MK_INTERVAL_FINITE_BELOW;
+constexpr eMKIntervalType ABV = MK_INTERVAL_FINITE_ABOVE;
+constexpr eMKIntervalType INF = MK_INTERVAL_INFINITE;
+
+// Stored values and kind of an expected interval.
+struct Stored {
+    double low, high;
+    eMKIntervalType kind;
+};
+
+inline void expect_stored(const MKInterval& a, const Stored& e)
+{
+    EXPECT_EQ(a.type(), e.kind);
+    EXPECT_EQ(a.low(), e.low);
+    EXPECT_EQ(a.high(), e.high);
+}
+
+inline void expect_box(const MKBox& b, const Stored& x, const Stored& y, const Stored& z)
+{
+    {
+        SCOPED_TRACE("x range");
+        expect_stored(b.x_range(), x);
+    }
+    {
+        SCOPED_TRACE("y range");
+        expect_stored(b.y_range(), y);
+    }
+    {
+        SCOPED_TRACE("z range");
+        expect_stored(b.z_range(), z);
+    }
+}
+
+inline void expect_box(const MKBox& b, const Stored& every_axis)
+{
+    expect_box(b, every_axis, every_axis, every_axis);
+}
+
+inline void expect_par_box(const MKParBox& b, const Stored& u, const Stored& v)
+{
+    {
+        SCOPED_TRACE("u range");
+        expect_stored(b.u_range(), u);
+    }
+    {
+        SCOPED_TRACE("v range");
+        expect_stored(b.v_range(), v);
+    }
+}
+
+template <class P>
+void expect_xyz(const P& p, double x, double y, double z)
+{
+    EXPECT_EQ(p.x(), x);
+    EXPECT_EQ(p.y(), y);
+    EXPECT_EQ(p.z(), z);
+}
+
+// An interval holding exactly these values, unordered, whatever the kind.
+inline MKInterval raw(double low, double high, eMKIntervalType kind)
+{
+    MKInterval a(kind, nullptr, nullptr);
+    a.set_low(low);
+    a.set_high(high);
+    return a;
+}
+
+}  // namespace box_test
+
+#endif  // TAVREL_TESTS_BOX_EXPECT_H

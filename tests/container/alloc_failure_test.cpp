@@ -1,0 +1,260 @@
+// Allocation failure: with a global operator new that fails on its n-th call, every
+// allocating member of the containers, at every failure point, must throw std::bad_alloc
+// and leave its container exactly as it was (items, order, index and the index's slots),
+// usable, and without a leak.
+//
+// This program replaces the global operator new and delete, which the library's own
+// allocations reach on Linux (the executable's definitions take precedence).
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <tavrel/hashtable.h>
+#include <tavrel/list.h>
+
+namespace {
+
+long g_fail_at = 0;  // the call that fails, counted from the last arm(); 0: none
+long g_calls = 0;
+long g_live = 0;     // blocks handed out and not yet returned
+
+void arm(long n)
+{
+    g_calls = 0;
+    g_fail_at = n;
+}
+
+void disarm() { g_fail_at = 0; }
+
+}  // namespace
+
+void* operator new(std::size_t n)
+{
+    if (g_fail_at != 0 && ++g_calls == g_fail_at) throw std::bad_alloc();
+    void* p = std::malloc(n != 0 ? n : 1);
+    if (p == nullptr) throw std::bad_alloc();
+    ++g_live;
+    return p;
+}
+
+void operator delete(void* p) noexcept
+{
+    if (p == nullptr) return;
+    --g_live;
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
+class List : public AMK_Lin_List {
+public:
+    using AMK_Lin_List::AMK_Lin_List;
+    List() = default;
+    using AMK_Lin_List::GetHashTable;
+};
+
+// What must not change: the items in logical order, which index object the list has, and
+// the live slots of the index in slot order.
+struct ListState {
+    std::vector<void*> items;
+    UTILHashTable* index;
+    std::vector<void*> slots;
+    bool operator==(const ListState& o) const
+    {
+        return items == o.items && index == o.index && slots == o.slots;
+    }
+};
+
+std::vector<void*> walk(UTILHashTable& t)
+{
+    std::vector<void*> out;
+    std::size_t i = 0;
+    while (void* d = t.getnext(i)) out.push_back(d);
+    return out;
+}
+
+ListState state(const List& l)
+{
+    ListState s;
+    for (int i = 0; i < l.num_entry(); ++i) s.items.push_back(l[i]);
+    s.index = l.GetHashTable();
+    if (s.index != nullptr) s.slots = walk(*s.index);
+    return s;
+}
+
+int g_ints[64];
+void* item(int i) { return &g_ints[i]; }
+
+// Two lists to work on: the target and a source for the members that take a list.
+struct Lists {
+    List target;
+    List source;
+};
+
+List filled(int n, int first, bool reversed)
+{
+    List l;
+    for (int i = 0; i < n; ++i) l.push(item(first + i));
+    if (reversed) l.reverse();
+    return l;
+}
+
+// Fails the n-th allocation of `op` for n = 1, 2, ... until `op` succeeds, checking after
+// each failure that the target is unchanged and usable, and that nothing leaked.
+void for_each_failure_point(const std::function<void(Lists&)>& setup,
+                            const std::function<void(Lists&)>& op)
+{
+    for (long n = 1;; ++n) {
+        SCOPED_TRACE("failing allocation " + std::to_string(n));
+        const long live_before = g_live;
+        bool failed = false;
+        {
+            Lists lists;
+            setup(lists);
+            const ListState target_before = state(lists.target);
+            const ListState source_before = state(lists.source);
+            arm(n);
+            try {
+                op(lists);
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+            disarm();
+            if (failed) {
+                EXPECT_TRUE(state(lists.target) == target_before);
+                EXPECT_TRUE(state(lists.source) == source_before);
+                lists.target.push(item(63));
+                EXPECT_EQ(lists.target.find(item(63), nullptr), 1);
+                EXPECT_EQ(lists.target.pop(), item(63));
+                EXPECT_EQ(state(lists.target).items, target_before.items);
+            }
+        }
+        EXPECT_EQ(g_live, live_before) << "leak";
+        if (!failed) {
+            EXPECT_GT(n, 1) << "the operation allocates nothing: not a useful case";
+            return;
+        }
+        ASSERT_LT(n, 10000);
+    }
+}
+
+struct Case {
+    const char* what;
+    std::function<void(Lists&)> setup;
+    std::function<void(Lists&)> op;
+};
+
+// Targets: without an index; with an index that has room; with an index that grows at the
+// next insertion (built for 4 items: 64 slots and a counter of 8 after the build; 24 pushes
+// bring the counter to 32, half the slots).
+void no_index(Lists& l) { l.target = filled(3, 0, false); }
+void roomy_index(Lists& l) { l.target = filled(3, 0, true); l.target.find(item(0), nullptr); }
+void full_index(Lists& l)
+{
+    l.target = filled(4, 0, false);
+    l.target.find(item(0), nullptr);
+    for (int i = 4; i < 28; ++i) l.target.push(item(i));
+    l.target.remove(5);  // a deletion marker too
+}
+void with_source(Lists& l, int n, bool reversed) { l.source = filled(n, 30, reversed); }
+
+TEST(AllocationFailure, ListMembers)
+{
+    const Case cases[] = {
+        {"push without index", no_index, [](Lists& l) { l.target.push(item(40)); }},
+        {"push with index growing", full_index, [](Lists& l) { l.target.push(item(40)); }},
+        {"ins at the front", roomy_index, [](Lists& l) { l.target.ins(item(40), 0); }},
+        {"ins in the middle, index growing", full_index, [](Lists& l) { l.target.ins(item(40), 2); }},
+        {"find builds the index", no_index, [](Lists& l) { l.target.find(item(1), nullptr); }},
+        {"add builds the index and pushes", no_index, [](Lists& l) { l.target.add(item(40)); }},
+        {"add into a growing index", full_index, [](Lists& l) { l.target.add(item(40)); }},
+        {"push of a list, no index",
+         [](Lists& l) { no_index(l); with_source(l, 5, true); },
+         [](Lists& l) { l.target.push(l.source); }},
+        {"push of a list, index with room",
+         [](Lists& l) { roomy_index(l); with_source(l, 3, false); },
+         [](Lists& l) { l.target.push(l.source); }},
+        {"push of a list, index growing",
+         [](Lists& l) { full_index(l); with_source(l, 10, false); },
+         [](Lists& l) { l.target.push(l.source); }},
+        {"push of the list itself", full_index, [](Lists& l) { l.target.push(l.target); }},
+        {"add of a list, index built on the way",
+         [](Lists& l) { no_index(l); with_source(l, 12, true); l.source.push(item(0)); },
+         [](Lists& l) { l.target.add(l.source); }},
+        {"add of a list, index growing",
+         [](Lists& l) { full_index(l); with_source(l, 10, false); },
+         [](Lists& l) { l.target.add(l.source); }},
+        {"add of the list itself", no_index, [](Lists& l) { l.target.add(l.target); }},
+        {"assignment",
+         [](Lists& l) { roomy_index(l); with_source(l, 5, true); },
+         [](Lists& l) { l.target = l.source; }},
+        {"copy into a list with elements and index",
+         [](Lists& l) { full_index(l); with_source(l, 5, true); },
+         [](Lists& l) { l.target.copy(l.source); }},
+        {"copy after DelAll",
+         [](Lists& l) { roomy_index(l); l.target.DelAll(); with_source(l, 5, false); },
+         [](Lists& l) { l.target.copy(l.source); }},
+        {"copy into a list whose index has markers",
+         [](Lists& l) { full_index(l); while (l.target.pop() != nullptr) {} with_source(l, 30, false); },
+         [](Lists& l) { l.target.copy(l.source); }},
+        {"copy of the list itself", full_index, [](Lists& l) { l.target.copy(l.target); }},
+        {"copy construction", [](Lists& l) { with_source(l, 5, true); },
+         [](Lists& l) { List copy(l.source); }},
+        {"array construction", [](Lists&) {},
+         [](Lists&) { List from_array(g_ints, 6, sizeof(int)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for_each_failure_point(c.setup, c.op);
+    }
+}
+
+TEST(AllocationFailure, HashTableMembers)
+{
+    // A default table with 4 entries grows at its next add; one made with the sized
+    // constructor allocates at once.
+    for (long n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        const long live_before = g_live;
+        bool failed = false;
+        {
+            UTILHashTable t;
+            for (std::uintptr_t k = 1; k <= 4; ++k) t.add(item(static_cast<int>(k)), item(static_cast<int>(10 + k)));
+            t.remove(item(12));
+            const std::vector<void*> before = walk(t);
+            arm(n);
+            try {
+                t.add(item(5), item(15));
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+            disarm();
+            if (failed) {
+                EXPECT_EQ(walk(t), before);
+                EXPECT_EQ(t.get(item(11)), item(1));
+                EXPECT_EQ(t.get(item(12)), nullptr);
+                EXPECT_EQ(t.get(item(15)), nullptr);
+            } else {
+                EXPECT_EQ(t.get(item(15)), item(5));
+            }
+        }
+        EXPECT_EQ(g_live, live_before);
+        if (!failed) break;
+    }
+
+    const long live_before = g_live;
+    arm(1);
+    EXPECT_THROW(UTILHashTable t(100), std::bad_alloc);
+    disarm();
+    EXPECT_EQ(g_live, live_before);
+}
+
+}  // namespace

@@ -1,0 +1,390 @@
+// UTILHashTable: placement of entries (seen through the iteration order, which is slot
+// order), deletion markers, growth, copies that copy nothing, and two differential runs:
+// one against a plain slot-array model of the probing rules, one against std::unordered_map
+// where the table must behave as a map.
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <tavrel/hashtable.h>
+
+namespace {
+
+// Keys and data are never dereferenced, so plain numbers serve as addresses. A key's home
+// slot is (address / 10) mod size, so key 10 * h has home h mod size.
+void* at(std::uintptr_t address) { return reinterpret_cast<void*>(address); }
+void* key_with_home(std::uintptr_t h) { return at(10 * h); }
+void* data_of(std::uintptr_t n) { return at(0x100000 + n); }
+
+std::vector<void*> walk(UTILHashTable& t)
+{
+    std::vector<void*> out;
+    std::size_t i = 0;
+    while (void* d = t.getnext(i)) out.push_back(d);
+    return out;
+}
+
+using Slots = std::vector<void*>;
+
+TEST(HashTable, EmptyTablesAnswerNothing)
+{
+    UTILHashTable filled;
+    filled.add(data_of(1), key_with_home(1));
+
+    UTILHashTable made_default;
+    UTILHashTable copied(filled);
+    UTILHashTable assigned;
+    assigned.add(data_of(2), key_with_home(2));
+    assigned = filled;
+    UTILHashTable sized_zero(0);
+    UTILHashTable cleared(3);
+    cleared.add(data_of(3), key_with_home(3));
+    cleared.clear();
+
+    struct Case { const char* what; UTILHashTable* t; };
+    const Case cases[] = {
+        {"default", &made_default}, {"copy of a filled table", &copied},
+        {"assigned a filled table", &assigned}, {"sized 0", &sized_zero},
+        {"cleared", &cleared},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.t->get(key_with_home(1)), nullptr);
+        EXPECT_EQ(c.t->get(key_with_home(2)), nullptr);
+        EXPECT_EQ(c.t->remove(key_with_home(1)), 0);
+        std::size_t i = 0;
+        EXPECT_EQ(c.t->getnext(i), nullptr);
+        EXPECT_EQ(i, 0u);
+    }
+    EXPECT_EQ(filled.get(key_with_home(1)), data_of(1)) << "the source keeps its entry";
+}
+
+TEST(HashTable, SelfAssignmentEmptiesTheTable)
+{
+    UTILHashTable t;
+    t.add(data_of(1), key_with_home(1));
+    UTILHashTable& same = t;
+    t = same;
+    EXPECT_EQ(t.get(key_with_home(1)), nullptr);
+    t.add(data_of(2), key_with_home(1));
+    EXPECT_EQ(t.get(key_with_home(1)), data_of(2));
+}
+
+TEST(HashTable, KeysSharingAHomeSlotAndMarkerReuse)
+{
+    // In 8 slots keys 10 and 90 both have home slot 1; the probe step is 7, so 90 goes on
+    // to slot 0 and comes first in slot order.
+    UTILHashTable t;
+    void* const k10 = at(10);
+    void* const k90 = at(90);
+    t.add(data_of(10), k10);
+    t.add(data_of(90), k90);
+    EXPECT_EQ(walk(t), (Slots{data_of(90), data_of(10)}));
+    EXPECT_EQ(t.get(k10), data_of(10));
+    EXPECT_EQ(t.get(k90), data_of(90));
+
+    // Removing 10 leaves a marker in slot 1; the path of 90 passes over it.
+    EXPECT_EQ(t.remove(k10), 1);
+    EXPECT_EQ(t.remove(k10), 0);
+    EXPECT_EQ(t.get(k10), nullptr);
+    EXPECT_EQ(t.get(k90), data_of(90));
+    EXPECT_EQ(walk(t), (Slots{data_of(90)}));
+
+    // Adding 90 again reuses the marker in slot 1, ahead of the older entry in slot 0.
+    t.add(data_of(91), k90);
+    EXPECT_EQ(walk(t), (Slots{data_of(90), data_of(91)}));
+    EXPECT_EQ(t.get(k90), data_of(91));
+    // Removing the new entry brings the older one back.
+    EXPECT_EQ(t.remove(k90), 1);
+    EXPECT_EQ(t.get(k90), data_of(90));
+    EXPECT_EQ(t.remove(k90), 1);
+    EXPECT_EQ(t.get(k90), nullptr);
+    EXPECT_EQ(walk(t), Slots{});
+}
+
+TEST(HashTable, AddOfAPresentKeyOverwritesItInPlace)
+{
+    UTILHashTable t;
+    t.add(data_of(1), key_with_home(3));
+    t.add(data_of(2), key_with_home(3));
+    EXPECT_EQ(t.get(key_with_home(3)), data_of(2));
+    EXPECT_EQ(walk(t), (Slots{data_of(2)}));
+}
+
+TEST(HashTable, IterationYieldsTheLiveEntriesOnly)
+{
+    UTILHashTable t;
+    for (std::uintptr_t h = 0; h < 4; ++h) t.add(data_of(h), key_with_home(h + 1));
+    EXPECT_EQ(t.remove(key_with_home(2)), 1);
+    EXPECT_EQ(t.remove(key_with_home(4)), 1);
+    std::size_t i = 0;
+    EXPECT_EQ(t.getnext(i), data_of(0));
+    EXPECT_EQ(t.getnext(i), data_of(2));
+    EXPECT_EQ(t.getnext(i), nullptr);
+    EXPECT_EQ(t.getnext(i), nullptr) << "stays at the end";
+}
+
+TEST(HashTable, DefaultTableGrowsAtItsFifthAdd)
+{
+    // Key 90 has home 1 in 8 slots but 9 in 64, so it moves behind keys 20, 30, 40 and 50.
+    UTILHashTable t;
+    t.add(data_of(9), key_with_home(9));
+    t.add(data_of(2), key_with_home(2));
+    t.add(data_of(3), key_with_home(3));
+    t.add(data_of(4), key_with_home(4));
+    EXPECT_EQ(walk(t), (Slots{data_of(9), data_of(2), data_of(3), data_of(4)}));
+    t.add(data_of(5), key_with_home(5));
+    EXPECT_EQ(walk(t), (Slots{data_of(2), data_of(3), data_of(4), data_of(5), data_of(9)}));
+    for (std::uintptr_t h : {2, 3, 4, 5, 9}) EXPECT_EQ(t.get(key_with_home(h)), data_of(h));
+}
+
+TEST(HashTable, SizedTableGrowsAtItsTwentySecondAdd)
+{
+    // UTILHashTable(3) has 48 slots and a counter of 3; it grows when the counter reaches
+    // 24, at the 22nd add, to 384 slots. Key 480 has home 0 in 48 slots and 48 in 384, so
+    // it is first in slot order before the growth and last after it.
+    UTILHashTable t(3);
+    t.add(data_of(0), key_with_home(48));
+    for (std::uintptr_t h = 1; h <= 20; ++h) t.add(data_of(h), key_with_home(h));
+    std::vector<void*> slots = walk(t);
+    ASSERT_EQ(slots.size(), 21u);
+    EXPECT_EQ(slots.front(), data_of(0)) << "still 48 slots after 21 adds";
+
+    t.add(data_of(21), key_with_home(21));
+    slots = walk(t);
+    ASSERT_EQ(slots.size(), 22u);
+    EXPECT_EQ(slots.front(), data_of(1));
+    EXPECT_EQ(slots.back(), data_of(0)) << "384 slots after the 22nd add";
+    for (std::uintptr_t h = 1; h <= 21; ++h) EXPECT_EQ(t.get(key_with_home(h)), data_of(h));
+    EXPECT_EQ(t.get(key_with_home(48)), data_of(0));
+}
+
+TEST(HashTable, ClearedTableStartsAgainWithEightSlots)
+{
+    // Keys 90 and 20: slots 1 and 2 in 8 slots, 9 and 2 in 48.
+    UTILHashTable t(3);
+    t.add(data_of(9), key_with_home(9));
+    t.add(data_of(2), key_with_home(2));
+    EXPECT_EQ(walk(t), (Slots{data_of(2), data_of(9)}));
+    t.clear();
+    EXPECT_EQ(walk(t), Slots{});
+    t.add(data_of(9), key_with_home(9));
+    t.add(data_of(2), key_with_home(2));
+    EXPECT_EQ(walk(t), (Slots{data_of(9), data_of(2)}));
+}
+
+TEST(HashTable, NullDataRemovesTheKeyAndWritesNoSlot)
+{
+    // Written into slot 1, a null would read as empty and cut the path of key 90.
+    UTILHashTable t;
+    t.add(data_of(10), at(10));
+    t.add(data_of(90), at(90));
+    t.add(nullptr, at(10));
+    EXPECT_EQ(t.get(at(10)), nullptr);
+    EXPECT_EQ(t.get(at(90)), data_of(90));
+    EXPECT_EQ(walk(t), (Slots{data_of(90)}));
+
+    // With a newer entry of 90 ahead of an older one, both go.
+    t.add(data_of(91), at(90));  // reuses the marker of 10 in slot 1
+    EXPECT_EQ(walk(t), (Slots{data_of(90), data_of(91)}));
+    t.add(nullptr, at(90));
+    EXPECT_EQ(t.get(at(90)), nullptr);
+    EXPECT_EQ(walk(t), Slots{});
+    t.add(nullptr, at(30));  // an absent key: nothing happens
+    EXPECT_EQ(walk(t), Slots{});
+}
+
+TEST(HashTable, GrowthKeepsTheDataALookupAnswered)
+{
+    // Keys 10, 90 and 170 share home slot 1 of 8 and take slots 1, 0 and 7 (step 7).
+    // Removing 90 and adding 170 again puts the new entry of 170 into slot 0, ahead of the
+    // older one in slot 7. Growth re-enters slot 0 first, then slot 7 onto the same slot:
+    // the key keeps one slot, and it must hold the data get() answered, not the older one.
+    UTILHashTable t;
+    t.add(data_of(10), at(10));
+    t.add(data_of(90), at(90));
+    t.add(data_of(170), at(170));
+    ASSERT_EQ(t.remove(at(90)), 1);
+    t.add(data_of(171), at(170));
+    EXPECT_EQ(walk(t), (Slots{data_of(171), data_of(10), data_of(170)}));
+    EXPECT_EQ(t.get(at(170)), data_of(171));
+
+    t.add(data_of(20), at(20));  // the 5th add: 64 slots, homes 1, 2 and 17
+    EXPECT_EQ(walk(t), (Slots{data_of(10), data_of(20), data_of(171)}));
+    EXPECT_EQ(t.get(at(170)), data_of(171));
+    EXPECT_EQ(t.remove(at(170)), 1);
+    EXPECT_EQ(t.get(at(170)), nullptr);
+}
+
+TEST(HashTable, ImpossibleSizeThrowsBadAlloc)
+{
+    // 16 slots per entry of a count this large cannot be expressed in size_t.
+    const std::size_t too_many = static_cast<std::size_t>(-1) / 16 + 1;
+    EXPECT_THROW(UTILHashTable t(too_many), std::bad_alloc);
+}
+
+// The probing rules written out plainly over a std::vector, as the reference for the
+// table's faster arithmetic.
+class SlotModel {
+public:
+    explicit SlotModel(std::size_t s = 0) : m_slots(16 * s), m_count(s) {}
+
+    void add(void* data, void* key)
+    {
+        if (data == nullptr) {
+            while (remove(key)) {
+            }
+            return;
+        }
+        if (!(m_slots.size() * 0.5 > static_cast<double>(m_count))) grow();
+        m_slots[free_slot(m_slots, key)] = UTILHashEntry{data, key, 0};
+        ++m_count;
+    }
+    void* get(void* key) const
+    {
+        const long i = live_slot(m_slots, key);
+        return i < 0 ? nullptr : m_slots[i].data;
+    }
+    int remove(void* key)
+    {
+        const long i = live_slot(m_slots, key);
+        if (i < 0) return 0;
+        m_slots[i].deleted = 1;
+        return 1;
+    }
+    void clear()
+    {
+        m_slots.clear();
+        m_count = 0;
+    }
+    std::vector<void*> walk() const
+    {
+        std::vector<void*> out;
+        for (const UTILHashEntry& e : m_slots)
+            if (e.data != nullptr && e.deleted == 0) out.push_back(e.data);
+        return out;
+    }
+
+private:
+    static std::size_t home(const std::vector<UTILHashEntry>& s, void* key)
+    {
+        return (reinterpret_cast<std::uintptr_t>(key) / 10) % s.size();
+    }
+    static std::size_t jump(const std::vector<UTILHashEntry>& s, std::size_t i)
+    {
+        const std::size_t n = s.size();
+        const std::size_t step = n / 8 == 1 ? n - 1 : n / 8 - 1;
+        return (i + step) % n;
+    }
+    static long live_slot(const std::vector<UTILHashEntry>& s, void* key)
+    {
+        if (s.empty()) return -1;
+        std::size_t i = home(s, key);
+        for (std::size_t steps = 0; s[i].data != nullptr; ++steps) {
+            if (s[i].key == key && s[i].deleted == 0) return static_cast<long>(i);
+            if (steps == s.size()) return -1;
+            i = jump(s, i);
+        }
+        return -1;
+    }
+    static std::size_t free_slot(std::vector<UTILHashEntry>& s, void* key)
+    {
+        std::size_t i = home(s, key);
+        while (s[i].data != nullptr) {
+            if (s[i].key == key) s[i].deleted = 1;
+            if (s[i].deleted != 0) break;
+            i = jump(s, i);
+        }
+        return i;
+    }
+    void grow()
+    {
+        std::vector<UTILHashEntry> fresh(m_slots.empty() ? 8 : 8 * m_slots.size());
+        for (const UTILHashEntry& e : m_slots) {
+            if (e.data == nullptr || e.deleted != 0) continue;
+            const std::size_t i = free_slot(fresh, e.key);
+            void* data = fresh[i].data == nullptr ? e.data : get(e.key);
+            fresh[i] = UTILHashEntry{data, e.key, 0};
+        }
+        m_slots.swap(fresh);
+    }
+
+    std::vector<UTILHashEntry> m_slots;
+    std::size_t m_count;
+};
+
+TEST(HashTable, MatchesTheSlotModelOverRandomOperations)
+{
+    // Few keys with crowded home slots, so that markers, reuse and older entries behind
+    // newer ones occur often; clear() now and then keeps the tables small.
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        const std::size_t reserve = seed == 3 ? 2 : 0;
+        UTILHashTable t(reserve);
+        SlotModel model(reserve);
+        std::vector<void*> keys;
+        for (std::uintptr_t k = 1; k <= 40; ++k) keys.push_back(at(k * (seed == 2 ? 80 : 10) + k % 3));
+        std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+        std::uniform_int_distribution<int> op(0, 999);
+        std::uintptr_t next_data = 1;
+        for (int step = 0; step < 4000; ++step) {
+            void* const key = keys[pick(rng)];
+            const int what = op(rng);
+            if (what < 600) {
+                void* const d = data_of(next_data++);
+                t.add(d, key);
+                model.add(d, key);
+            } else if (what < 980) {
+                ASSERT_EQ(t.remove(key), model.remove(key)) << "step " << step;
+            } else if (what < 995) {
+                t.add(nullptr, key);
+                model.add(nullptr, key);
+            } else {
+                t.clear();
+                model.clear();
+            }
+            for (void* k : keys) ASSERT_EQ(t.get(k), model.get(k)) << "step " << step;
+            ASSERT_EQ(walk(t), model.walk()) << "step " << step;
+        }
+    }
+}
+
+TEST(HashTable, BehavesAsAMapWhenKeysAreAddedOnlyWhileAbsent)
+{
+    // A key added only while it has no live entry never has two, so the table answers
+    // exactly as a map does. Keys are addresses inside a real buffer.
+    std::mt19937 rng(7);
+    std::vector<char> buffer(1 << 16);
+    std::vector<void*> keys;
+    std::uniform_int_distribution<std::size_t> offset(0, buffer.size() - 1);
+    for (int k = 0; k < 600; ++k) keys.push_back(&buffer[offset(rng)]);
+    std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+
+    UTILHashTable t;
+    std::unordered_map<void*, void*> model;
+    std::uintptr_t next_data = 1;
+    for (int step = 0; step < 6000; ++step) {
+        void* const key = keys[pick(rng)];
+        if (model.count(key) == 0 && rng() % 3 != 0) {
+            void* const d = data_of(next_data++);
+            t.add(d, key);
+            model[key] = d;
+        } else {
+            ASSERT_EQ(t.remove(key), static_cast<int>(model.erase(key))) << "step " << step;
+        }
+        if (step % 10 != 0) continue;  // the full check below costs a walk of every key
+        for (void* k : keys) {
+            const auto it = model.find(k);
+            ASSERT_EQ(t.get(k), it == model.end() ? nullptr : it->second) << "step " << step;
+        }
+        ASSERT_EQ(walk(t).size(), model.size()) << "step " << step;
+    }
+}
+
+}  // namespace

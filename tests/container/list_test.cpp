@@ -1,0 +1,710 @@
+// AMK_Lin_List: every member on plain and reversed lists in logical terms, the index after
+// each mutating member, the sort's exact order, searches and copies, and a differential run
+// against std::vector (items) and std::set (index keys) as the reference model.
+
+#include <algorithm>
+#include <cstddef>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <tavrel/list.h>
+
+namespace {
+
+// Reaches the protected members.
+class List : public AMK_Lin_List {
+public:
+    using AMK_Lin_List::AMK_Lin_List;
+    List() = default;
+    List(const List&) = default;
+    List& operator=(const List&) = default;
+    using AMK_Lin_List::GetHashTable;
+    using AMK_Lin_List::iqsort;
+    using AMK_Lin_List::set_crnt_to_i;
+
+    // Whether the index reports `item`; false without an index.
+    bool indexed(void* item) const { return GetHashTable() != nullptr && GetHashTable()->get(item) != nullptr; }
+};
+
+using Items = std::vector<void*>;
+
+Items contents(const AMK_Lin_List& l)
+{
+    Items out;
+    for (int i = 0; i < l.num_entry(); ++i) out.push_back(l[i]);
+    return out;
+}
+
+// The list with logical content `items`, built by push, or physically back to front and
+// then reversed.
+List make(const Items& items, bool reversed)
+{
+    List l;
+    if (!reversed) {
+        for (void* p : items) l.push(p);
+    } else {
+        for (auto it = items.rbegin(); it != items.rend(); ++it) l.push(*it);
+        l.reverse();
+    }
+    return l;
+}
+
+const char* orientation(bool reversed) { return reversed ? "reversed" : "plain"; }
+
+// Items that point at ints, for the comparisons.
+int values[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+void* v(int i) { return &values[i]; }
+
+int compare_ints(const void* a, const void* b)
+{
+    return *static_cast<const int*>(a) - *static_cast<const int*>(b);
+}
+
+int calls = 0;
+int counting_compare(const void* a, const void* b)
+{
+    ++calls;
+    return compare_ints(a, b);
+}
+
+int search_compare(void* item, const void* key) { return compare_ints(item, key); }
+
+void* const a = v(1);
+void* const b = v(2);
+void* const c = v(3);
+void* const x = v(8);
+void* const y = v(9);
+
+TEST(List, EmptyList)
+{
+    List l;
+    EXPECT_EQ(l.num_entry(), 0);
+    EXPECT_EQ(l.pop(), nullptr);
+    EXPECT_EQ(l.remove(0), 0);
+    EXPECT_EQ(l.remove(x, nullptr), 0);
+    l.ins(x, 1);
+    EXPECT_EQ(l.num_entry(), 0);
+    l.ins(x, -1);
+    EXPECT_EQ(l.num_entry(), 0);
+    int start = 0;
+    EXPECT_EQ(l.search(x, search_compare, &start), 0);
+    EXPECT_EQ(l.find(x, &start), 0);
+    EXPECT_EQ(l.GetHashTable(), nullptr);
+    calls = 0;
+    l.qsort(counting_compare, 0, -1);
+    EXPECT_EQ(calls, 0);
+    l.ins(x, 0);
+    EXPECT_EQ(contents(l), (Items{x}));
+}
+
+TEST(List, ConstructedFromAnArray)
+{
+    int ints[5] = {10, 11, 12, 13, 14};
+    AMK_Lin_List plain(ints, 5, sizeof(int));
+    ASSERT_EQ(plain.num_entry(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(plain[i], &ints[i]);
+    AMK_Lin_List back(ints, 5, sizeof(int), 1);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(back[i], &ints[4 - i]);
+    EXPECT_EQ(back.pop(), &ints[0]) << "the logical end of a reversed list is the array's start";
+
+    struct Record { double d; int k; };
+    Record records[3] = {};
+    AMK_Lin_List strided(records, 3, sizeof(Record));
+    EXPECT_EQ(strided[2], &records[2]);
+}
+
+TEST(List, PushPopAndReverse)
+{
+    for (bool rev : {false, true}) {
+        SCOPED_TRACE(orientation(rev));
+        List l = make({a, b, c}, rev);
+        EXPECT_EQ(contents(l), (Items{a, b, c}));
+        EXPECT_EQ(l.pop(), c);
+        EXPECT_EQ(l.num_entry(), 2);
+        l.reverse();
+        EXPECT_EQ(contents(l), (Items{b, a}));
+        l.push(x);  // at the logical end of the turned order
+        EXPECT_EQ(contents(l), (Items{b, a, x}));
+        EXPECT_EQ(l.pop(), x);
+        l.reverse();
+        EXPECT_EQ(contents(l), (Items{a, b}));
+        EXPECT_EQ(l.pop(), b);
+        EXPECT_EQ(l.pop(), a);
+        EXPECT_EQ(l.pop(), nullptr);
+        l.push(y);
+        EXPECT_EQ(contents(l), (Items{y}));
+    }
+}
+
+TEST(List, InsertAtEveryKindOfPosition)
+{
+    struct Case { const char* what; Items start; void* item; int at; Items expected; };
+    const Case cases[] = {
+        {"front", {a, b}, x, 0, {x, a, b}},
+        {"middle", {x, a, b}, y, 2, {x, a, y, b}},
+        {"just after the front", {a, b, c}, x, 1, {a, x, b, c}},
+        {"end", {a, b}, x, 2, {a, b, x}},
+        {"past the end", {a, b}, x, 3, {a, b}},
+        {"negative", {a, b}, x, -1, {a, b}},
+    };
+    for (bool rev : {false, true}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(orientation(rev)) + ", " + k.what);
+            List l = make(k.start, rev);
+            l.ins(k.item, k.at);
+            EXPECT_EQ(contents(l), k.expected);
+            // The neighbours are linked both ways: read back to front as well.
+            Items backwards;
+            for (int i = l.num_entry() - 1; i >= 0; --i) backwards.push_back(l[i]);
+            std::reverse(backwards.begin(), backwards.end());
+            EXPECT_EQ(backwards, k.expected);
+        }
+    }
+}
+
+TEST(List, RemoveByPosition)
+{
+    struct Case { const char* what; int at; int result; Items expected; };
+    const Case cases[] = {
+        {"front", 0, 1, {b, c, x}},
+        {"middle", 2, 1, {a, b, x}},
+        {"end, as pop does", 3, 1, {a, b, c}},
+        {"past the end", 4, 0, {a, b, c, x}},
+        {"negative", -1, 0, {a, b, c, x}},
+    };
+    for (bool rev : {false, true}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(orientation(rev)) + ", " + k.what);
+            List l = make({a, b, c, x}, rev);
+            EXPECT_EQ(l.remove(k.at), k.result);
+            EXPECT_EQ(contents(l), k.expected);
+            l.push(y);
+            EXPECT_EQ(l.pop(), y) << "the ends are still linked";
+        }
+    }
+    List one = make({a}, false);
+    EXPECT_EQ(one.remove(0), 1);
+    EXPECT_EQ(one.num_entry(), 0);
+}
+
+TEST(List, SwapExchangesItems)
+{
+    for (bool rev : {false, true}) {
+        SCOPED_TRACE(orientation(rev));
+        List l = make({a, b, c, x}, rev);
+        l.swap(0, 3);
+        EXPECT_EQ(contents(l), (Items{x, b, c, a}));
+        l.swap(2, 2);
+        EXPECT_EQ(contents(l), (Items{x, b, c, a}));
+        l.swap(2, 1);
+        EXPECT_EQ(contents(l), (Items{x, c, b, a}));
+    }
+}
+
+TEST(List, PositionsFarFromTheCursor)
+{
+    // Jumps of every length from every position, on a list long enough that head, tail
+    // and cursor each win some of them.
+    std::vector<int> ints(40);
+    List l(ints.data(), static_cast<int>(ints.size()), sizeof(int));
+    for (int from = 0; from < 40; ++from) {
+        for (int to = 0; to < 40; to += 3) {
+            l.set_crnt_to_i(from);
+            ASSERT_EQ(l[to], &ints[to]) << from << " -> " << to;
+        }
+    }
+}
+
+TEST(List, IndexFollowsEveryMutation)
+{
+    for (bool rev : {false, true}) {
+        SCOPED_TRACE(orientation(rev));
+        List l = make({a, b}, rev);
+        EXPECT_EQ(l.GetHashTable(), nullptr);
+        int start = 0;
+        EXPECT_EQ(l.find(a, &start), 1);
+        EXPECT_EQ(l.GetHashTable(), nullptr) << "find with a position never builds it";
+        EXPECT_EQ(l.find(a, nullptr), 1);
+        ASSERT_NE(l.GetHashTable(), nullptr);
+        EXPECT_EQ(l.find(c, nullptr), 0);
+        EXPECT_TRUE(l.indexed(a) && l.indexed(b));
+
+        l.push(c);
+        EXPECT_TRUE(l.indexed(c));
+        EXPECT_EQ(l.pop(), c);
+        EXPECT_FALSE(l.indexed(c));
+        l.ins(x, 1);
+        EXPECT_TRUE(l.indexed(x));
+        l.ins(y, 0);
+        EXPECT_TRUE(l.indexed(y));
+        EXPECT_EQ(l.remove(2), 1);  // x
+        EXPECT_FALSE(l.indexed(x));
+        l.swap(0, 1).reverse();
+        EXPECT_EQ(contents(l), (Items{b, y, a}));
+        EXPECT_TRUE(l.indexed(a) && l.indexed(b) && l.indexed(y));
+        l.qsort(compare_ints, 0, -1);
+        EXPECT_TRUE(l.indexed(a) && l.indexed(b) && l.indexed(y));
+
+        // A duplicate: removing one copy takes the item out although the other stays.
+        l.push(a);
+        EXPECT_EQ(l.pop(), a);
+        EXPECT_FALSE(l.indexed(a));
+        EXPECT_EQ(l.find(a, nullptr), 0);
+        start = 0;
+        EXPECT_EQ(l.find(a, &start), 1);
+
+        // A write through operator[] is not seen by the index.
+        EXPECT_EQ(contents(l), (Items{y, b, a}));
+        l[0] = x;
+        EXPECT_FALSE(l.indexed(x));
+        EXPECT_TRUE(l.indexed(y));
+
+        UTILHashTable* const index = l.GetHashTable();
+        EXPECT_EQ(l.DelAll(), 1);
+        EXPECT_EQ(l.num_entry(), 0);
+        EXPECT_EQ(l.GetHashTable(), index) << "DelAll keeps the index, emptied";
+        EXPECT_FALSE(l.indexed(y));
+        l.push(c);
+        EXPECT_TRUE(l.indexed(c));
+        l.clear();
+        EXPECT_EQ(l.num_entry(), 0);
+        EXPECT_EQ(l.GetHashTable(), nullptr);
+        l.push(c);
+        EXPECT_EQ(l.GetHashTable(), nullptr);
+        EXPECT_EQ(contents(l), (Items{c}));
+    }
+}
+
+TEST(List, IndexOfAnEmptyListAndOfDuplicates)
+{
+    List empty;
+    EXPECT_EQ(empty.find(a, nullptr), 0);
+    ASSERT_NE(empty.GetHashTable(), nullptr);
+    empty.push(a);
+    EXPECT_EQ(empty.find(a, nullptr), 1);
+
+    List twice = make({a, b, a}, false);
+    EXPECT_EQ(twice.find(a, nullptr), 1);
+    EXPECT_EQ(twice.remove(0), 1);
+    EXPECT_FALSE(twice.indexed(a));
+}
+
+// The sort as written positionally, over a vector: the reference for the exact order.
+void reference_sort(std::vector<void*>& s, int (*cmp)(const void*, const void*), int lo, int hi)
+{
+    if (lo >= hi) return;
+    std::swap(s[lo], s[(lo + hi) / 2]);
+    int last = lo;
+    for (int k = lo + 1; k <= hi; ++k)
+        if (cmp(s[lo], s[k]) < 0) std::swap(s[++last], s[k]);
+    std::swap(s[lo], s[last]);
+    reference_sort(s, cmp, lo, last - 1);
+    reference_sort(s, cmp, last + 1, hi);
+}
+
+TEST(List, SortOrdersDescendingUnderAnAscendingComparison)
+{
+    for (bool rev : {false, true}) {
+        SCOPED_TRACE(orientation(rev));
+        List l = make({v(3), v(1), v(2)}, rev);
+        l.qsort(compare_ints, 0, -1);
+        EXPECT_EQ(contents(l), (Items{v(3), v(2), v(1)}));
+
+        List part = make({v(1), v(2), v(3)}, rev);
+        part.qsort(compare_ints, 1, 2);
+        EXPECT_EQ(contents(part), (Items{v(1), v(3), v(2)})) << "position 0 untouched";
+
+        List one = make({v(5)}, rev);
+        calls = 0;
+        one.qsort(counting_compare, 0, -1);
+        part.iqsort(counting_compare, 2, 1);
+        EXPECT_EQ(calls, 0);
+    }
+}
+
+TEST(List, SortMakesTheExchangesOfThePositionalAlgorithm)
+{
+    // Many equal values, so that the order among equal items shows every exchange; the
+    // number of comparisons must match too.
+    std::mt19937 rng(11);
+    for (int n : {2, 3, 10, 64, 500}) {
+        for (bool rev : {false, true}) {
+            SCOPED_TRACE(std::to_string(n) + " " + orientation(rev));
+            std::vector<int> ints(n);
+            std::vector<void*> items(n);
+            for (int i = 0; i < n; ++i) {
+                ints[i] = static_cast<int>(rng() % 7);
+                items[i] = &ints[i];
+            }
+            List l = make(items, rev);
+            int lo = n > 3 ? 1 : 0;
+            int hi = n > 3 ? n - 2 : n - 1;
+            calls = 0;
+            l.qsort(counting_compare, lo, n > 3 ? hi : -1);
+            const int list_calls = calls;
+            calls = 0;
+            reference_sort(items, counting_compare, lo, hi);
+            EXPECT_EQ(contents(l), items);
+            EXPECT_EQ(list_calls, calls);
+        }
+    }
+}
+
+TEST(List, SortOfManyEqualItems)
+{
+    // The plain recursion would go as deep as the list is long here.
+    std::vector<int> same(3000, 7);
+    List l(same.data(), static_cast<int>(same.size()), sizeof(int));
+    l.qsort(compare_ints, 0, -1);
+    ASSERT_EQ(l.num_entry(), 3000);
+    std::vector<void*> items(3000);
+    for (int i = 0; i < 3000; ++i) items[i] = &same[i];
+    reference_sort(items, compare_ints, 0, 2999);
+    EXPECT_EQ(contents(l), items);
+}
+
+TEST(List, SearchAndFindWithAPosition)
+{
+    // Matches of 5 at positions 1 and 3.
+    int ints[5] = {0, 5, 2, 5, 4};
+    for (bool rev : {false, true}) {
+        SCOPED_TRACE(orientation(rev));
+        List l = make({&ints[0], &ints[1], &ints[2], &ints[3], &ints[4]}, rev);
+        int five = 5;
+        struct Case { int start; int result; int after; };
+        const Case cases[] = {{0, 1, 1}, {1, 1, 1}, {2, 1, 3}, {4, 0, 4}, {5, 0, 5}, {9, 0, 9}};
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.start);
+            int i = k.start;
+            EXPECT_EQ(l.search(&five, search_compare, &i), k.result);
+            EXPECT_EQ(i, k.after);
+            i = k.start;
+            EXPECT_EQ(l.find(&ints[3], &i), k.start <= 3 ? 1 : 0);
+            EXPECT_EQ(i, k.start <= 3 ? 3 : k.start);
+        }
+        EXPECT_EQ(l.search(&five, search_compare, nullptr), 1);
+        int missing = 6;
+        int i = 0;
+        EXPECT_EQ(l.search(&missing, search_compare, &i), 0);
+        EXPECT_EQ(i, 0);
+        EXPECT_EQ(l.GetHashTable(), nullptr);
+    }
+}
+
+TEST(List, RemoveByItemTakesTheFirstOccurrenceFromTheStart)
+{
+    for (bool rev : {false, true}) {
+        SCOPED_TRACE(orientation(rev));
+        List l = make({a, x, b, x, c}, rev);
+        int start = 2;
+        EXPECT_EQ(l.remove(x, &start), 1);
+        EXPECT_EQ(start, 2);
+        EXPECT_EQ(contents(l), (Items{a, x, b, c}));
+        start = 2;
+        EXPECT_EQ(l.remove(x, &start), 0);
+        EXPECT_EQ(l.remove(y, nullptr), 0);
+        EXPECT_EQ(l.remove(x, nullptr), 1);
+        EXPECT_EQ(contents(l), (Items{a, b, c}));
+    }
+}
+
+TEST(List, AddKeepsItemsUnique)
+{
+    List l;
+    l.add(x);
+    ASSERT_NE(l.GetHashTable(), nullptr) << "the first add creates the index";
+    l.add(x).add(y).add(x);
+    EXPECT_EQ(contents(l), (Items{x, y}));
+
+    List pushed = make({a, x}, true);
+    pushed.add(x);
+    EXPECT_EQ(contents(pushed), (Items{a, x}));
+    pushed.add(b);
+    EXPECT_EQ(contents(pushed), (Items{a, x, b}));
+}
+
+TEST(List, CopiesKeepOrderAndOrientation)
+{
+    for (bool rev : {false, true}) {
+        SCOPED_TRACE(orientation(rev));
+        List source = make({a, b, c}, rev);
+        source.find(a, nullptr);  // the source has an index; copies get none
+        List constructed(source);
+        List assigned = make({x, y}, false);
+        assigned.find(x, nullptr);
+        assigned = source;
+        List copied;
+        copied.copy(source);
+        for (List* l : {&constructed, &assigned, &copied}) {
+            EXPECT_EQ(contents(*l), (Items{a, b, c}));
+            l->push(x);  // the same logical end as the source
+            EXPECT_EQ(contents(*l), (Items{a, b, c, x}));
+            EXPECT_EQ(l->pop(), x);
+            l->ins(y, 0);
+            EXPECT_EQ(l->pop(), c);
+        }
+        EXPECT_EQ(constructed.GetHashTable(), nullptr);
+        EXPECT_EQ(assigned.GetHashTable(), nullptr);
+        EXPECT_EQ(copied.GetHashTable(), nullptr);
+        EXPECT_EQ(contents(source), (Items{a, b, c}));
+
+        UTILHashTable* const index = source.GetHashTable();
+        const List& same = source;
+        source = same;
+        EXPECT_EQ(contents(source), (Items{a, b, c}));
+        EXPECT_EQ(source.GetHashTable(), index);
+    }
+}
+
+TEST(List, CopyIntoAListThatHasElements)
+{
+    // The old nodes are released and the index emptied, then refilled with the copies.
+    List target = make({x, y}, true);
+    target.find(x, nullptr);
+    UTILHashTable* const index = target.GetHashTable();
+    List source = make({a, b}, false);
+    target.copy(source);
+    EXPECT_EQ(contents(target), (Items{a, b}));
+    EXPECT_EQ(target.GetHashTable(), index);
+    EXPECT_TRUE(target.indexed(a) && target.indexed(b));
+    EXPECT_FALSE(target.indexed(x) || target.indexed(y));
+
+    // After DelAll the surviving index receives the copies.
+    target.DelAll();
+    target.copy(make({c}, false));
+    EXPECT_EQ(contents(target), (Items{c}));
+    EXPECT_TRUE(target.indexed(c));
+
+    // Copying a list into itself keeps its items.
+    target.push(a);
+    target.copy(target);
+    EXPECT_EQ(contents(target), (Items{c, a}));
+    EXPECT_TRUE(target.indexed(c) && target.indexed(a));
+
+    // An empty source empties the target.
+    target.copy(List());
+    EXPECT_EQ(target.num_entry(), 0);
+    EXPECT_FALSE(target.indexed(c));
+}
+
+TEST(List, AppendAndMergeWholeLists)
+{
+    for (bool rev : {false, true}) {
+        SCOPED_TRACE(orientation(rev));
+        List target = make({x}, rev);
+        target.push(make({a, b}, !rev));
+        EXPECT_EQ(contents(target), (Items{x, a, b}));
+
+        List self = make({a, b}, rev);
+        self.push(self);
+        EXPECT_EQ(contents(self), (Items{a, b, a, b}));
+
+        List merged = make({a, b}, rev);
+        merged.add(merged);
+        EXPECT_EQ(contents(merged), (Items{a, b}));
+        EXPECT_NE(merged.GetHashTable(), nullptr);
+
+        List onto_b = make({b}, rev);
+        onto_b.add(make({a, b, a, c}, !rev));
+        EXPECT_EQ(contents(onto_b), (Items{b, a, c}));
+        EXPECT_TRUE(onto_b.indexed(a) && onto_b.indexed(b) && onto_b.indexed(c));
+
+        List untouched = make({a}, rev);
+        untouched.add(List());
+        untouched.push(List());
+        EXPECT_EQ(untouched.GetHashTable(), nullptr);
+        EXPECT_EQ(contents(untouched), (Items{a}));
+
+        List indexed = make({a}, rev);
+        indexed.find(a, nullptr);
+        indexed.push(make({b, a}, false));
+        EXPECT_EQ(contents(indexed), (Items{a, b, a}));
+        EXPECT_TRUE(indexed.indexed(b));
+    }
+}
+
+TEST(List, MergeFarBeyondTheReservedIndex)
+{
+    // An index built for 1 item has room for 7 adds; merging 200 makes it grow on the way.
+    std::vector<int> ints(200);
+    List target = make({a}, false);
+    target.find(a, nullptr);
+    List source(ints.data(), 200, sizeof(int));
+    target.add(source);
+    target.push(source);
+    ASSERT_EQ(target.num_entry(), 401);
+    for (int i = 0; i < 200; ++i) EXPECT_TRUE(target.indexed(&ints[i]));
+
+    List fresh = make({a}, true);
+    fresh.add(source);
+    ASSERT_EQ(fresh.num_entry(), 201);
+    for (int i = 0; i < 200; ++i) EXPECT_TRUE(fresh.indexed(&ints[i]));
+}
+
+// The reference model: the items in logical order and the index as a set of keys.
+struct Model {
+    std::vector<void*> items;
+    bool has_index = false;
+    std::set<void*> keys;
+
+    void enter(void* p) { if (has_index) keys.insert(p); }
+    void forget(void* p) { if (has_index) keys.erase(p); }
+    void build() { if (!has_index) { has_index = true; keys = std::set<void*>(items.begin(), items.end()); } }
+};
+
+void expect_same(const List& l, const Model& m, const std::vector<void*>& pool, int step)
+{
+    ASSERT_EQ(l.num_entry(), static_cast<int>(m.items.size())) << "step " << step;
+    ASSERT_EQ(contents(l), m.items) << "step " << step;
+    ASSERT_EQ(l.GetHashTable() != nullptr, m.has_index) << "step " << step;
+    for (void* p : pool) ASSERT_EQ(l.indexed(p), m.keys.count(p) == 1) << "step " << step;
+}
+
+TEST(List, MatchesTheReferenceModelOverRandomOperations)
+{
+    std::vector<int> ints(24);
+    for (int i = 0; i < 24; ++i) ints[i] = i % 6;
+    std::vector<void*> pool;
+    for (int& i : ints) pool.push_back(&i);
+
+    for (unsigned seed : {5u, 6u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        auto pick = [&] { return pool[rng() % pool.size()]; };
+        auto position = [&](int n) { return static_cast<int>(rng() % (n + 3)) - 1; };  // may be outside
+        List l;
+        Model m;
+        List other;
+        Model om;
+        for (int step = 0; step < 3000; ++step) {
+            const int n = l.num_entry();
+            switch (rng() % 20) {
+            case 0: case 1: case 2: { void* p = pick(); l.push(p); m.items.push_back(p); m.enter(p); break; }
+            case 3: case 4: {
+                void* p = pick();
+                const int i = position(n);
+                l.ins(p, i);
+                if (i >= 0 && i <= n) { m.items.insert(m.items.begin() + i, p); m.enter(p); }
+                break;
+            }
+            case 5: {
+                void* got = l.pop();
+                ASSERT_EQ(got, m.items.empty() ? nullptr : m.items.back());
+                if (!m.items.empty()) { m.items.pop_back(); m.forget(got); }
+                break;
+            }
+            case 6: case 7: {
+                const int i = position(n);
+                const bool inside = i >= 0 && i < n;
+                ASSERT_EQ(l.remove(i), inside ? 1 : 0);
+                if (inside) { void* p = m.items[i]; m.items.erase(m.items.begin() + i); m.forget(p); }
+                break;
+            }
+            case 8:
+                if (n > 0) {
+                    const int i = static_cast<int>(rng() % n), j = static_cast<int>(rng() % n);
+                    l.swap(i, j);
+                    std::swap(m.items[i], m.items[j]);
+                }
+                break;
+            case 9: l.reverse(); std::reverse(m.items.begin(), m.items.end()); break;
+            case 10: {
+                void* p = pick();
+                m.build();
+                ASSERT_EQ(l.find(p, nullptr), m.keys.count(p) == 1 ? 1 : 0);
+                break;
+            }
+            case 11: {
+                void* p = pick();
+                const int start = n > 0 ? static_cast<int>(rng() % (n + 1)) : 0;
+                int i = start;
+                const auto it = std::find(m.items.begin() + std::min(start, n), m.items.end(), p);
+                ASSERT_EQ(l.find(p, &i), it != m.items.end() ? 1 : 0);
+                ASSERT_EQ(i, it != m.items.end() ? static_cast<int>(it - m.items.begin()) : start);
+                int s = start;
+                ASSERT_EQ(l.remove(p, &s), it != m.items.end() ? 1 : 0);
+                ASSERT_EQ(s, start);
+                if (it != m.items.end()) { m.items.erase(it); m.forget(p); }
+                break;
+            }
+            case 12: {
+                void* p = pick();
+                m.build();
+                l.add(p);
+                if (m.keys.count(p) == 0) { m.items.push_back(p); m.enter(p); }
+                break;
+            }
+            case 13:
+                if (n > 0) {
+                    const int lo = static_cast<int>(rng() % n), hi = static_cast<int>(rng() % n);
+                    l.qsort(compare_ints, lo, hi);
+                    reference_sort(m.items, compare_ints, lo, hi);
+                }
+                break;
+            case 14:
+                if (n > 0) {
+                    const int i = static_cast<int>(rng() % n);
+                    void* p = pick();
+                    l[i] = p;  // the index is not told
+                    m.items[i] = p;
+                }
+                break;
+            case 15: {
+                // Work on the second list, then combine.
+                void* p = pick();
+                other.push(p);
+                om.items.push_back(p);
+                om.enter(p);
+                if (rng() % 4 == 0) { other.reverse(); std::reverse(om.items.begin(), om.items.end()); }
+                break;
+            }
+            case 16:
+                l.push(other);
+                for (void* p : om.items) { m.items.push_back(p); m.enter(p); }
+                break;
+            case 17:
+                if (om.items.empty()) break;
+                m.build();
+                l.add(other);
+                for (void* p : om.items)
+                    if (m.keys.count(p) == 0) { m.items.push_back(p); m.enter(p); }
+                break;
+            case 18:
+                switch (rng() % 4) {
+                case 0: l.DelAll(); m.items.clear(); m.keys.clear(); break;
+                case 1: l.clear(); m.items.clear(); m.keys.clear(); m.has_index = false; break;
+                case 2: l = other; m.items = om.items; m.keys.clear(); m.has_index = false; break;
+                default:
+                    // A target with elements has its index emptied first; an empty one
+                    // keeps what its index holds.
+                    l.copy(other);
+                    if (!m.items.empty()) m.keys.clear();
+                    m.items = om.items;
+                    for (void* p : m.items) m.enter(p);
+                    break;
+                }
+                break;
+            default: {
+                const int i = n > 0 ? static_cast<int>(rng() % n) : 0;
+                int found = i;
+                const auto it = std::find_if(m.items.begin() + std::min(i, n), m.items.end(),
+                                             [](void* p) { return *static_cast<int*>(p) == 3; });
+                int three = 3;
+                ASSERT_EQ(l.search(&three, search_compare, &found), it != m.items.end() ? 1 : 0);
+                if (it != m.items.end()) {
+                    ASSERT_EQ(found, static_cast<int>(it - m.items.begin()));
+                }
+                break;
+            }
+            }
+            if (other.num_entry() > 30) { other.clear(); om = Model(); }
+            expect_same(l, m, pool, step);
+            expect_same(other, om, pool, step);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The text dump of a transform, byte for byte.
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <tavrel/transform.h>
+
+namespace {
+
+// What debug() writes, read back from a temporary file.
+std::string dump(const MKTransf& t, const char* label)
+{
+    std::FILE* f = std::tmpfile();
+    if (!f) {
+        ADD_FAILURE() << "no temporary file";
+        return std::string();
+    }
+    t.debug(label, f);
+    std::rewind(f);
+    std::string text;
+    char buf[256];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        text.append(buf, n);
+    std::fclose(f);
+    return text;
+}
+
+const char kIdentityBody[] =
+    "\n Affine part : \n"
+    "       1.000000        0.000000        0.000000\n"
+    "       0.000000        1.000000        0.000000\n"
+    "       0.000000        0.000000        1.000000\n"
+    "\n Translation part : \n"
+    "       0.000000        0.000000        0.000000\n"
+    "\n Scaling part : \n"
+    "       1.000000\n\n";
+
+TEST(TransformDump, IdentityLayout)
+{
+    EXPECT_EQ(dump(MKTransf(), "T"), std::string("T") + kIdentityBody);
+    EXPECT_EQ(dump(MKTransf(), ""), kIdentityBody);
+    EXPECT_EQ(dump(MKTransf(), nullptr), kIdentityBody);
+}
+
+TEST(TransformDump, LabelIsWrittenVerbatim)
+{
+    const char* label = "100% %s %d %n %%";  // would crash or misprint as a format
+    EXPECT_EQ(dump(MKTransf(), label), std::string(label) + kIdentityBody);
+}
+
+TEST(TransformDump, NumbersFillFifteenCharactersOrMore)
+{
+    const MKMatrix a(MKVector(-0.5, 12345678.5, 0.0000004), MKVector(0, 1, 0), MKVector(0, 0, 1));
+    // Flags are not written; numbers round to six decimals.
+    const MKTransf t(a, MKVector(123456789.25, 4.0, 7.1234564), -3.0, 1, 1, 1);
+    EXPECT_EQ(dump(t, "M"),
+              "M\n Affine part : \n"
+              "      -0.500000 12345678.500000        0.000000\n"
+              "       0.000000        1.000000        0.000000\n"
+              "       0.000000        0.000000        1.000000\n"
+              "\n Translation part : \n"
+              "123456789.250000        4.000000        7.123456\n"
+              "\n Scaling part : \n"
+              "      -3.000000\n\n");
+}
+
+TEST(TransformDump, NullStreamWritesNothing)
+{
+    MKTransf().debug("ignored", nullptr);  // returns without touching anything
+    SUCCEED();
+}
+
+}  // namespace
