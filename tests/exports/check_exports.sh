@@ -10,12 +10,13 @@
 #
 # The same lists serve the Linux shared object (nm) and the MinGW-w64 DLL (objdump): the
 # DLL exports exactly what the .so does, up to how a few C types are spelled (see the
-# objdump mode). A dllexport class would also export its inline
-# members on Windows, where -fvisibility-inlines-hidden hides them on Linux; but the
-# library's VISIBILITY_INLINES_HIDDEN passes -fno-keep-inline-dllexport to MinGW, which
-# keeps them out of the export table too (even unoptimised, where they are emitted). The
-# marker, having C linkage, appears by its plain name in both. MinGW adds no exports of its
-# own, so nothing is filtered in that mode.
+# objdump mode). Inline members are where the two could part: on Linux
+# -fvisibility-inlines-hidden keeps them out of the .so unless the library keeps an
+# exported copy of one on purpose, and a MinGW dllexport class exports the members that it
+# declares plainly and the header defines inline (the pattern of those deliberate copies),
+# never the ones defined in the class body. A member that appears in one table only is
+# reported like any other difference. The marker, having C linkage, appears by its plain
+# name in both. MinGW adds no exports of its own, so nothing is filtered in that mode.
 set -euo pipefail
 lib=$1
 dir=$2
