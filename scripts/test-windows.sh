@@ -58,8 +58,8 @@ if ! "$wine" wineboot --init >"$WINEPREFIX/boot.log" 2>&1; then
   exit 1
 fi
 
-# Now and then (once in about a hundred runs of the suite here) a Wine process dies while
-# starting, within milliseconds and before the program's main has printed anything. So a
+# Now and then (once in more than a hundred runs of the suite here) a Wine process dies
+# while starting, within milliseconds, before the program's main has printed anything. So a
 # failed test gets a second try; a fault of the library fails both. (The Linux runs give
 # no second try.)
 (cd "$build_dir" && ctest --output-on-failure --no-tests=error --repeat until-pass:2 -j "$jobs")
