@@ -10,6 +10,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 if(MSVC)
   add_compile_options(/fp:precise /W4)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang-cl still fuses multiply-adds under /fp:precise.
+    add_compile_options(/clang:-ffp-contract=off)
+  endif()
   if(TAVREL_WERROR)
     add_compile_options(/WX)
   endif()

@@ -27,7 +27,5 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 run_suite out/asan -DCMAKE_BUILD_TYPE=Debug -DTAVREL_SANITIZE=ON
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
-if [ -f scripts/test-windows.sh ]; then
-  scripts/test-windows.sh
-fi
+scripts/test-windows.sh
 echo "All test runs passed."
