@@ -13,7 +13,7 @@ namespace {
 
 void print_point(const char* label, const MKPosition& p)
 {
-    std::printf("  %s (%g, %g, %g)\n", label, p.x(), p.y(), p.z());
+    std::printf("    %s (%g, %g, %g)\n", label, p.x(), p.y(), p.z());
 }
 
 }  // namespace
@@ -27,16 +27,16 @@ void demo_intersections()
     MKUnitVector along;
     if (MKIntersectPlanePlane(MKPosition(0, 0, 0), MKPosition(3, 5, 0), MKZAxis, MKXAxis, on_line,
                               along)) {
-        std::printf(" plane z = 0 meets plane x = 3 along the line\n");
+        std::printf("  plane z = 0 meets plane x = 3 along the line\n");
         print_point("through", on_line);
-        std::printf("  along   (%g, %g, %g)\n", along.x(), along.y(), along.z());
+        std::printf("    along   (%g, %g, %g)\n", along.x(), along.y(), along.z());
     }
 
     // A circle of radius 2 about the origin in z = 0, cut by the plane x = 1.
     MKPosition cut[2];
     const int n = MKIntersectCirclePlane(MKPosition(0, 0, 0), 2.0, MKZAxis, MKPosition(1, 0, 0),
                                          MKXAxis, cut);
-    std::printf(" circle of radius 2 in z = 0 cut by plane x = 1: %d point(s)\n", n);
+    std::printf("  circle of radius 2 in z = 0 cut by plane x = 1: %d point(s)\n", n);
     for (int i = 0; i < n; ++i)
         print_point(i == 0 ? "first " : "second", cut[i]);
 
@@ -45,7 +45,7 @@ void demo_intersections()
     double x[2] = {0.0, 0.0};
     int count = -1;
     const int result = roots(1, -3, 2, x, &count);
-    std::printf(" roots of x^2 - 3x + 2: result %d (two distinct roots), x = %g and %g,"
+    std::printf("  roots of x^2 - 3x + 2: result %d (two distinct roots), x = %g and %g,"
                 " count still %d\n",
                 result, x[0], x[1], count);
     std::printf("\n");
