@@ -97,8 +97,9 @@ public:
 
     // The inverse, built on the transpose of the affine part: affine part transpose(A),
     // translation ((-t) x transpose(A)) * (1 / s), scale 1 / s, rotate and reflect flags
-    // as this transform's (as 0 or 1), shear 0. Exact, up to rounding, when A is orthogonal, as every factory except the
-    // three-factor GetScaleTransf makes it.
+    // as this transform's (as 0 or 1), shear 0. Exact, up to rounding, when A is
+    // orthogonal, as the factories' rotations, reflections, translations, uniform scalings
+    // and non-degenerate frames make it.
     //
     // A transform whose shear flag is set has no inverse here: inverse() returns the
     // IDENTITY for it, whatever its fields hold. GetScaleTransf(2, 3, 6).inverse() is the

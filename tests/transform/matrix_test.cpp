@@ -118,6 +118,32 @@ TEST(Matrix, InPlaceProductsReadOldValuesOnly)
     expect_xyz(u, 4, 5, 6);
 }
 
+TEST(Matrix, SumsOfThreeProductsRunLeftToRight)
+{
+    // Against a matrix of ones every product sums the three operands themselves. With 1e16
+    // beside 1, (t0 + t1) + t2 differs from t0 + (t1 + t2) in the first row and from
+    // (t0 + t2) + t1 in the second.
+    const MKMatrix ones(MKVector(1, 1, 1), MKVector(1, 1, 1), MKVector(1, 1, 1));
+    struct Case { MKVector v; double sum; };
+    const Case cases[] = {
+        {{1, 1e16, -1e16}, 0.0},
+        {{1e16, 1, -1e16}, 0.0},
+        {{1e16, -1e16, 1}, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.v.x() << " " << c.v.y() << " " << c.v.z());
+        const MKPosition p(c.v.x(), c.v.y(), c.v.z());
+        expect_xyz(c.v * ones, c.sum, c.sum, c.sum);
+        expect_xyz(ones * c.v, c.sum, c.sum, c.sum);
+        expect_xyz(p * ones, c.sum, c.sum, c.sum);
+        expect_xyz(ones * p, c.sum, c.sum, c.sum);
+        const MKMatrix rows(c.v, c.v, c.v);
+        const MKVector all(c.sum, c.sum, c.sum);
+        expect_rows(rows * ones, all, all, all);
+        expect_rows(ones * rows.transpose(), all, all, all);
+    }
+}
+
 TEST(RotationMatrix, TurnsCounterClockwiseSeenFromTheAxisTip)
 {
     expect_rows(GetRotationMatrix(PI_by_2, MKZAxis), {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, kTrigRounding);

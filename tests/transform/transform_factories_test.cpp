@@ -41,6 +41,11 @@ TEST(TransformFactories, ThreeFactorScaleSplitsDirectionAndLength)
     expect_xyz(MKPosition(1, 1, 1) * t, 2, 3, 6, rounding);
     expect_identity(t.inverse());
 
+    // L sums the squares left to right: (1e16 + 1) + 1 rounds back to 1e16, while
+    // (1 + 1) + 1e16 is 1e16 + 2, whose root is one step above 1e8.
+    EXPECT_EQ(GetScaleTransf(1e8, 1.0, 1.0).get_scaling_part(), 1e8);
+    EXPECT_EQ(GetScaleTransf(1.0, 1.0, 1e8).get_scaling_part(), std::nextafter(1e8, 2e8));
+
     const MKTransf none = GetScaleTransf(0.0, 0.0, 0.0);
     EXPECT_EQ(none.get_scaling_part(), 0.0);
     EXPECT_TRUE(std::isnan(none.get_affine_part().element(0, 0)));

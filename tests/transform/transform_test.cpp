@@ -218,6 +218,11 @@ TEST(TransformInverse, OfScalingTranslationAndRotation)
     const MKTransf t(kQuarterTurn, MKVector(1, 2, 3), 4.0, 1, 1, 0);
     expect_fields(t.inverse(), kQuarterTurn.transpose(), MKVector(-0.5, 0.25, -0.75), 0.25, 1, 1, 0);
     expect_fields(t * t.inverse(), GetScalingMatrix(1.0), MKVector(), 1.0, 1, 0, 0);
+    // Flags come back as truth values, and a mirror stored as 2 is still undone.
+    const MKTransf stored(kQuarterTurn, MKVector(), 1.0, 7, 2, 0);
+    EXPECT_EQ(stored.inverse().get_rotate_flag(), 1);
+    EXPECT_EQ(stored.inverse().get_reflect_flag(), 1);
+    EXPECT_EQ((stored * stored.inverse()).get_reflect_flag(), 0);
 
     // A zero scale inverts to an infinite one, and the translation follows.
     const MKTransf flat(kQuarterTurn, MKVector(1, 0, 0), 0.0, 1, 0, 0);
