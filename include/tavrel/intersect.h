@@ -124,7 +124,9 @@ TAVREL_EXPORT double GetSignedAreaOfPolygon(int count, const MKPosition* vertice
 // The quadratic formula then overwrites x whenever the result is 1 or 2; with result 0, x
 // keeps what the degenerate cases wrote. When no degenerate case applies, the count keeps
 // the caller's value: roots(1, -3, 2) returns 1 with x = (2, 1) and the count untouched.
-// With a exactly 0 the result is always 0 and x[0] and the count hold the linear answer.
+// With a exactly 0 the result is always 0, and x[0] and the count hold what the degenerate
+// cases wrote: the linear root with count 1, or 0 with count 2 when c is near zero too
+// (count 0 and x untouched when b is near zero as well).
 TAVREL_EXPORT int roots(double a, double b, double c, double* x, int* count);
 
 #endif  // TAVREL_INTERSECT_H

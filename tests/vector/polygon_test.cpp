@@ -81,6 +81,9 @@ TEST(Roots, ResultCountAndRoots)
         // D = 2^-38 is near zero and positive; its roots lie 2^-19 apart, closer than e.
         {"roots closer than e merge", 1, -2, 1 - std::ldexp(1.0, -40), 2, kCount, 1, 1},
         {"no linear term, no real root", 1, 0, 4, 0, 0, kX, kX},
+        // -(c / a) is exactly -MK_RESABS: not rejected, and nothing written for it; D is
+        // exactly -MK_RESABS too, answered as the double root -0.
+        {"no linear term, -(c / a) on the bound", 0.5, 0, 0.0005, 2, kCount, -0.0, -0.0},
         {"negative discriminant", 1, 1, 1, 0, 0, kX, kX},
         {"linear", 0, 2, -4, 0, 1, 2, kX},
         {"linear, small slope", 0, 0.001, -1, 0, 1, 1000, kX},

@@ -112,6 +112,9 @@ TEST(OnPlaneAndLine, ToleranceBoundsTheOffsetCoordinates)
     EXPECT_EQ(MKPosition(5, 0.0009, 0).is_on_line(MKXAxis, MKPosition(0, 0, 0)), 1);
     EXPECT_EQ(MKPosition(5, 0.0011, 0).is_on_line(MKXAxis, MKPosition(0, 0, 0)), 0);
     EXPECT_EQ(MKPosition(5, 0, 0).is_on_line(MKUnitVector(), MKPosition(0, 0, 0)), 0);
+    // The same for a line: the point lies on the line along the projected direction.
+    EXPECT_EQ(MKPosition(5, 0, 0).is_on_line(tiny, MKPosition(0, 0, 0)), 0);
+    expect_xyz(MKPosition(5, 3, 0).project(MKPosition(0, 0, 0), tiny), 5, 0, 0);
 }
 
 }  // namespace

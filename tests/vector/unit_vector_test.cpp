@@ -32,6 +32,8 @@ TEST(Normalisation, ResnorDecidesWhetherThereIsADirection)
         {"3-0-4", {3, 0, 4}, {0.6, 0, 0.8}},
         {"below MK_RESABS but long enough", {0.0005, 0, 0}, {1, 0, 0}},
         {"negative", {0, -2, 0}, {0, -1, 0}},
+        // The length is exactly 1e8 only with the squares summed x, y, z in that order.
+        {"squares summed left to right", {1e8, 1, 1}, {1, 1e-8, 1e-8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -51,6 +53,7 @@ TEST(Normalisation, NormalizeDemandsMoreThanResabs)
         {"exactly MK_RESABS", {0.001, 0, 0}, {0, 0, 0}},
         {"just above", {0.0011, 0, 0}, {1, 0, 0}},
         {"3-0-4", {0, 3, 4}, {0, 0.6, 0.8}},
+        {"squares summed left to right", {1e8, 1, 1}, {1, 1e-8, 1e-8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,6 +194,7 @@ TEST(InclinedAxes, SplitsAndFailuresLeaveOutputsAlone)
     struct Case { const char* what; MKVector v; MKUnitVector a, b; };
     const Case failures[] = {
         {"outside the plane", {1, 0, 1}, MKXAxis, MKYAxis},
+        {"outside the plane, other side", {1, 0, -1}, MKXAxis, MKYAxis},
         {"opposite axes", {1, 1, 0}, MKXAxis, -MKXAxis},
         {"same axes", {1, 0, 0}, MKXAxis, MKXAxis},
         {"axes within 2.5 degrees", {1, 0, 0}, MKXAxis, normalise(MKVector(1, 0.04, 0))},
@@ -203,8 +207,9 @@ TEST(InclinedAxes, SplitsAndFailuresLeaveOutputsAlone)
         EXPECT_EQ(alpha, 7.0);
         EXPECT_EQ(beta, 8.0);
     }
-    // The plane test's bound itself passes: the triple product here is exactly 0.001.
+    // The plane test's bounds themselves pass: the triple product here is exactly +/-0.001.
     EXPECT_EQ(MKVector(1, 0, 0.001).GetComponentsAlongInclinedAxes(MKXAxis, MKYAxis, alpha, beta), 1);
+    EXPECT_EQ(MKVector(1, 0, -0.001).GetComponentsAlongInclinedAxes(MKXAxis, MKYAxis, alpha, beta), 1);
 }
 
 }  // namespace

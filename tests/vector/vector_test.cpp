@@ -58,7 +58,11 @@ TEST(VectorArithmetic, ScalingAndTrueDivision)
     expect_xyz(MKPosition(1, 2, 3) * -1.0, -1, -2, -3);
     // A true division is exact to one rounding; multiplying by the reciprocal is not.
     expect_xyz(MKVector(1, 2, 3) / 3.0, 1.0 / 3.0, 2.0 / 3.0, 1.0);
+    expect_xyz(MKVector(0.3, 0.7, 0.9) / 0.1, 0.3 / 0.1, 0.7 / 0.1, 0.9 / 0.1);
     expect_xyz(MKPosition(0.3, 0.7, 0.9) / 0.1, 0.3 / 0.1, 0.7 / 0.1, 0.9 / 0.1);
+    MKVector in_place(0.3, 0.7, 0.9);
+    in_place /= 0.1;
+    expect_xyz(in_place, 0.3 / 0.1, 0.7 / 0.1, 0.9 / 0.1);
     EXPECT_NE(0.7 / 0.1, 0.7 * (1.0 / 0.1));  // the case that tells them apart
 
     const MKVector inf = MKVector(1, -1, 0) / 0.0;
@@ -126,6 +130,9 @@ TEST(VectorArithmetic, LengthIsExactWhereItCanBe)
 {
     EXPECT_EQ(MKVector(3, 4, 0).len(), 5.0);
     EXPECT_EQ(MKPosition(2, 3, 6).len(), 7.0);
+    // Squares summed left to right: (1e16 + 1) + 1 stays 1e16, 1e16 + (1 + 1) does not.
+    EXPECT_EQ(MKVector(1e8, 1, 1).len(), 1e8);
+    EXPECT_EQ(MKPosition(1e8, 1, 1).len(), 1e8);
     EXPECT_EQ(MKPosition(1, 1, 1).distance(MKPosition(4, 5, 1)), 5.0);
 }
 
