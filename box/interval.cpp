@@ -257,6 +257,8 @@ int MKInterval::operator<<(const MKInterval* b) const { return b ? *b >> *this :
 
 int MKInterval::contains(const MKInterval* a, double x) { return a ? *a >> x : 1; }
 
+int MKInterval::contains(const MKInterval* a, const MKInterval* b) { return a ? *a >> b : 1; }
+
 MKInterval operator+(const MKInterval& a, double d) { return MKInterval(a) += d; }
 MKInterval operator+(double d, const MKInterval& a) { return MKInterval(a) += d; }
 MKInterval operator-(const MKInterval& a, double d) { return MKInterval(a) -= d; }

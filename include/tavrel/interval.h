@@ -52,8 +52,8 @@ public:
     //     as by MKInterval(a, b); low only gives [low, +inf) storing high 0.0; high only
     //     gives (-inf, high] storing low 1.0; neither gives the whole line [1.0, 0.0].
     //   kind MK_INTERVAL_FINITE with both bounds orders them the same way.
-    //   Any other kind is stored as given: both bounds unchanged and unordered; one bound
-    //     only is stored as low and high alike; neither stores [1.0, 0.0].
+    //   Any other case stores the kind as given: both bounds unchanged and unordered, one
+    //     bound only as low and high alike, neither as [1.0, 0.0].
     // So MK_INTERVAL_INFINITE with no bounds is the whole-line value boxes answer for an
     // absent box, and MK_INTERVAL_FINITE with no bounds is the canonical empty interval.
     MKInterval(eMKIntervalType kind, const double* low, const double* high);
@@ -140,10 +140,19 @@ public:
     // This interval lies within b: b >> *this. Everything lies within an absent b.
     int operator<<(const MKInterval& b) const;
     int operator<<(const MKInterval* b) const;
+    // This interval lies within the scalar interval [x, x], as with a double x; without
+    // this form a literal 0 would be read as an absent b.
+    template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
+    int operator<<(T x) const { return *this << MKInterval(static_cast<double>(x)); }
 
     // a >> x for a possibly absent interval a: an absent a contains every value, NaN
     // included. Also x << a for such an a.
     static int contains(const MKInterval* a, double x);
+    template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
+    static int contains(const MKInterval* a, T x) { return contains(a, static_cast<double>(x)); }
+    // a >> b for two possibly absent intervals: 1 when a is absent, otherwise 0 when b is.
+    // Also b << a for such intervals.
+    static int contains(const MKInterval* a, const MKInterval* b);
 
 private:
     // Stores the three values unchanged, with no ordering.

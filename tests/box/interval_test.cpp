@@ -398,6 +398,7 @@ TEST(Interval, ContainmentOfIntervalsIsWidenedAndInclusive)
         EXPECT_EQ(c.b << c.a, c.expected);
         EXPECT_EQ(c.a >> &c.b, c.expected);
         EXPECT_EQ(&c.b << c.a, c.expected);
+        EXPECT_EQ(MKInterval::contains(&c.a, &c.b), c.expected);
     }
 }
 
@@ -443,6 +444,11 @@ TEST(Interval, AbsentIntervalIsTheWholeLine)
     EXPECT_EQ(MKInterval::contains(absent, 1e300), 1);
     EXPECT_EQ(MKInterval::contains(absent, nan), 1);
     EXPECT_EQ(MKInterval::contains(absent, 0), 1);
+    // Both operands possibly absent.
+    EXPECT_EQ(MKInterval::contains(absent, absent), 1);
+    EXPECT_EQ(MKInterval::contains(absent, &F), 1);
+    EXPECT_EQ(MKInterval::contains(&I, absent), 0);
+    EXPECT_EQ(MKInterval::contains(&E, absent), 0);
 }
 
 TEST(Interval, IntegerOperandsBesideThePointerForms)
@@ -455,6 +461,13 @@ TEST(Interval, IntegerOperandsBesideThePointerForms)
     EXPECT_EQ(2 << F, 1);
     EXPECT_EQ(0 << F, 0);
     EXPECT_EQ(F >> 2u, 1);
+    // a << 0 is a within the scalar interval [0, 0], not within an absent interval.
+    static_assert(std::is_same<decltype(F << 0), int>::value, "a << 0");
+    EXPECT_EQ(F << 0, F << 0.0);
+    EXPECT_EQ(F << 0, 0);
+    EXPECT_EQ(MKInterval(0.0) << 0, 1);
+    EXPECT_EQ(MKInterval(2.0) << 2, 1);
+    EXPECT_EQ(MKInterval::contains(&F, 2), 1);
 }
 
 TEST(Interval, EqualityComparesKindsOnly)
