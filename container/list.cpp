@@ -13,9 +13,9 @@
 // it is within 4 positions, else the nearest of the three, with the tail winning a tie with
 // the head and both winning a tie with the cursor. So a caller's loop over rising positions
 // costs one link per step. The loops inside the list (search, find, sorting, copying,
-// building the index) hold node pointers and step along the links themselves, then leave the
-// cursor on the last node they reached, where a loop through positional access would
-// have left it.
+// building the index) hold node pointers and step along the links themselves. All but the
+// sort then leave the cursor on the last node they reached, where a loop through positional
+// access would have left it; the sort leaves it on the first position of its range.
 //
 // Sorting. The quicksort makes exactly the exchanges of the positional algorithm (pivot
 // moved from the middle to lo, elements with cmp(pivot, element) < 0 gathered behind it,
@@ -192,6 +192,31 @@ private:
     AMK_Lin_Node* m_last = nullptr;
     int m_length = 0;
 };
+
+// Links a chain filled by push(item, rev) onto the logical end of the list given by its
+// fields, as pushing its items one by one would, and leaves the cursor on the last node
+// pushed; the list takes the nodes over. An empty chain changes nothing. Allocates nothing.
+void link_at_logical_end(Chain& chain, bool rev, AMK_Lin_Node*& head, AMK_Lin_Node*& tail,
+                         AMK_Lin_Node*& crnt, int& crnt_i, int& count)
+{
+    const int n = chain.length();
+    if (n == 0) return;
+    if (!rev) {
+        chain.first()->prev = tail;
+        if (tail != nullptr) tail->next = chain.first(); else head = chain.first();
+        tail = chain.last();
+        crnt = tail;
+        crnt_i = count + n - 1;
+    } else {
+        chain.last()->next = head;
+        if (head != nullptr) head->prev = chain.last(); else tail = chain.last();
+        head = chain.first();
+        crnt = head;
+        crnt_i = 0;
+    }
+    count += n;
+    chain.disown();
+}
 
 // Enters the pairs (node, item) of a chain into a list's index so that either all of them
 // go in or the index stays exactly as it was: prepare() does what may fail, commit() what
@@ -707,21 +732,7 @@ AMK_Lin_List& AMK_Lin_List::push(const AMK_Lin_List& other)
 
     other.crnt = other_rev ? other.head : other.tail;
     other.crnt_i = other_rev ? 0 : n - 1;
-    if (!rev) {
-        chain.first()->prev = tail;
-        if (tail != nullptr) tail->next = chain.first(); else head = chain.first();
-        tail = chain.last();
-        crnt = tail;
-        crnt_i = count + n - 1;
-    } else {
-        chain.last()->next = head;
-        if (head != nullptr) head->prev = chain.last(); else tail = chain.last();
-        head = chain.first();
-        crnt = head;
-        crnt_i = 0;
-    }
-    count += n;
-    chain.disown();
+    link_at_logical_end(chain, rev, head, tail, crnt, crnt_i, count);
     batch.commit();
     return *this;
 }
@@ -766,23 +777,7 @@ AMK_Lin_List& AMK_Lin_List::add(const AMK_Lin_List& other)
                 crnt_i = rev ? 0 : count - 1;
             }
         }
-        if (added > 0) {
-            if (!rev) {
-                chain.first()->prev = tail;
-                if (tail != nullptr) tail->next = chain.first(); else head = chain.first();
-                tail = chain.last();
-                crnt = tail;
-                crnt_i = count + added - 1;
-            } else {
-                chain.last()->next = head;
-                if (head != nullptr) head->prev = chain.last(); else tail = chain.last();
-                head = chain.first();
-                crnt = head;
-                crnt_i = 0;
-            }
-            count += added;
-            chain.disown();
-        }
+        link_at_logical_end(chain, rev, head, tail, crnt, crnt_i, count);
         batch.commit();
     } catch (...) {
         if (fresh && *hash != index) delete index;
