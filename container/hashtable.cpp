@@ -28,8 +28,11 @@
 // when the size is a power of two (the sizes of a default-made table all are). A probe step
 // adds the step and subtracts the size once if it overshoots, which is the same modulo for
 // two numbers below the size. The exported private members give the same answers as these
-// inline helpers; the public members call the helpers directly, so that no call inside the
-// table goes through the export table.
+// inline helpers (hashtable_access.h); the public members call the helpers directly, so that
+// no call inside the table goes through the export table, and the list's find() runs the
+// lookup itself instead of calling get(). Lookups in a large table wait on memory, so a
+// short instruction path matters too: it lets a caller's loop of independent lookups keep
+// more of them in flight.
 
 #include <cstdint>
 #include <cstring>
@@ -39,38 +42,18 @@
 
 #include "hashtable_access.h"
 
+using tavrel_detail::HashTableAccess;
+using tavrel_detail::find_live;
+using tavrel_detail::fit;
+using tavrel_detail::home_slot;
+using tavrel_detail::next_slot;
+using tavrel_detail::probe_step;
+
 namespace {
 
-constexpr std::size_t kHashDivisor = 10;      // addresses are divided by 10 before the modulo
 constexpr std::size_t kGrowthFactor = 8;      // each growth multiplies the slot count by 8
 constexpr std::size_t kFirstSize = 8;         // slots given to a table without any
 constexpr std::size_t kSlotsPerReserved = 16; // slots per entry asked of UTILHashTable(s)
-
-bool is_power_of_two(std::size_t n) { return (n & (n - 1)) == 0; }
-
-std::size_t fit(std::size_t x, std::size_t size)
-{
-    return is_power_of_two(size) ? (x & (size - 1)) : (x % size);
-}
-
-std::size_t home_slot(const void* key, std::size_t size)
-{
-    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(key);
-    return fit(static_cast<std::size_t>(address / kHashDivisor), size);
-}
-
-std::size_t probe_step(std::size_t size)
-{
-    const std::size_t eighth = size / 8;
-    return eighth == 1 ? size - 1 : eighth - 1;
-}
-
-// (i + step) mod size for i and step below size.
-std::size_t next_slot(std::size_t i, std::size_t step, std::size_t size)
-{
-    i += step;
-    return i >= size ? i - size : i;
-}
 
 bool is_live(const UTILHashEntry& e) { return e.data != nullptr && e.deleted == 0; }
 
@@ -85,20 +68,6 @@ UTILHashEntry* allocate_slots(std::size_t n)
 }
 
 void release_slots(UTILHashEntry* slots) { ::operator delete(slots); }
-
-// The slot of the first live entry of `key` on its probe path, or `size` when there is none.
-std::size_t find_live(const UTILHashEntry* table, std::size_t size, const void* key)
-{
-    const std::size_t step = probe_step(size);
-    std::size_t i = home_slot(key, size);
-    for (std::size_t steps = 0;; ++steps) {
-        const UTILHashEntry& e = table[i];
-        if (e.data == nullptr) return size;
-        if (e.key == key && e.deleted == 0) return i;
-        if (steps == size) return size;  // budget spent
-        i = next_slot(i, step, size);
-    }
-}
 
 // The slot an insertion of `key` writes; marks an entry of the same key deleted when the
 // path reaches it before any marker. Ends because some slot on every path is empty.
@@ -182,7 +151,7 @@ int UTILHashTable::correct_size()
         // A slot already in use here holds an earlier live entry of the same key: the key
         // keeps one slot, with the data a lookup answered before the growth.
         void* data = e.data;
-        if (fresh[i].data != nullptr) data = table[find_live(table, size, e.key)].data;
+        if (fresh[i].data != nullptr) data = find_live(table, size, e.key)->data;
         fresh[i] = UTILHashEntry{data, e.key, 0};
     }
     release_slots(table);
@@ -204,19 +173,14 @@ void UTILHashTable::add(void* data, void* key)
     ++count;
 }
 
-void* UTILHashTable::get(void* key) const
-{
-    if (size == 0) return nullptr;
-    const std::size_t i = find_live(table, size, key);
-    return i == size ? nullptr : table[i].data;
-}
+void* UTILHashTable::get(void* key) const { return HashTableAccess::get(*this, key); }
 
 int UTILHashTable::remove(void* key)
 {
     if (size == 0) return 0;
-    const std::size_t i = find_live(table, size, key);
-    if (i == size) return 0;
-    table[i].deleted = 1;
+    const UTILHashEntry* const e = find_live(table, size, key);
+    if (e == nullptr) return 0;
+    table[e - table].deleted = 1;
     return 1;
 }
 

@@ -13,9 +13,9 @@
 // it is within 4 positions, else the nearest of the three, with the tail winning a tie with
 // the head and both winning a tie with the cursor. So a caller's loop over rising positions
 // costs one link per step. The loops inside the list (search, find, sorting, copying,
-// building the index) hold node pointers and step along the links themselves, then leave the
-// cursor on the last node they reached, where a loop through positional access would
-// have left it.
+// building the index) hold node pointers and step along the links themselves. All but the
+// sort then leave the cursor on the last node they reached, where a loop through positional
+// access would have left it; the sort leaves it on the first position of its range.
 //
 // Sorting. The quicksort makes exactly the exchanges of the positional algorithm (pivot
 // moved from the middle to lo, elements with cmp(pivot, element) < 0 gathered behind it,
@@ -48,6 +48,17 @@
 #include "hashtable_access.h"
 
 using tavrel_detail::HashTableAccess;
+
+// Keeps the index_and_settle and first_match helpers out of find(), so that a lookup through
+// the index, the call find() is for, runs without the register saves the walks need: fewer
+// instructions per lookup let a caller's loop keep more lookups waiting on memory at once.
+#if defined(_MSC_VER)
+#define TAVREL_OUT_OF_LINE __declspec(noinline)
+#elif defined(__GNUC__) || defined(__clang__)
+#define TAVREL_OUT_OF_LINE __attribute__((noinline))
+#else
+#define TAVREL_OUT_OF_LINE
+#endif
 
 namespace {
 
@@ -193,6 +204,31 @@ private:
     int m_length = 0;
 };
 
+// Links a chain filled by push(item, rev) onto the logical end of the list given by its
+// fields, as pushing its items one by one would, and leaves the cursor on the last node
+// pushed; the list takes the nodes over. An empty chain changes nothing. Allocates nothing.
+void link_at_logical_end(Chain& chain, bool rev, AMK_Lin_Node*& head, AMK_Lin_Node*& tail,
+                         AMK_Lin_Node*& crnt, int& crnt_i, int& count)
+{
+    const int n = chain.length();
+    if (n == 0) return;
+    if (!rev) {
+        chain.first()->prev = tail;
+        if (tail != nullptr) tail->next = chain.first(); else head = chain.first();
+        tail = chain.last();
+        crnt = tail;
+        crnt_i = count + n - 1;
+    } else {
+        chain.last()->next = head;
+        if (head != nullptr) head->prev = chain.last(); else tail = chain.last();
+        head = chain.first();
+        crnt = head;
+        crnt_i = 0;
+    }
+    count += n;
+    chain.disown();
+}
+
 // Enters the pairs (node, item) of a chain into a list's index so that either all of them
 // go in or the index stays exactly as it was: prepare() does what may fail, commit() what
 // cannot.
@@ -261,6 +297,46 @@ UTILHashTable* build_index(AMK_Lin_Node* front, bool rev, int n)
         throw;
     }
     return index;
+}
+
+// The index of a list that has none, built from its items in logical order; the cursor is
+// left on the logical end, where the build's walk stops.
+TAVREL_OUT_OF_LINE UTILHashTable* index_and_settle(AMK_Lin_Node* head, AMK_Lin_Node* tail,
+                                                   int count, bool rev, AMK_Lin_Node*& crnt,
+                                                   int& crnt_i)
+{
+    UTILHashTable* const index = build_index(rev ? tail : head, rev, count);
+    if (count > 0) {
+        crnt = rev ? head : tail;
+        crnt_i = rev ? 0 : count - 1;
+    }
+    return index;
+}
+
+// The linear walk of search() and of find() with a position: the first logical position at
+// or after `start` whose item satisfies `matches`, or -1 when there is none or `start` is not
+// below `count`. Leaves the cursor on the last node looked at.
+template <class Match>
+TAVREL_OUT_OF_LINE int first_match(AMK_Lin_Node* head, AMK_Lin_Node* tail, int count, bool rev,
+                                   AMK_Lin_Node*& crnt, int& crnt_i, int start, Match matches)
+{
+    assert(start >= 0);
+    if (start >= count) return -1;
+    AMK_Lin_Node* node = seek(head, tail, count, crnt, crnt_i, rev ? count - 1 - start : start);
+    int k = start;
+    bool found = false;
+    for (;;) {
+        if (matches(node->item)) {
+            found = true;
+            break;
+        }
+        if (k + 1 >= count) break;
+        ++k;
+        node = logical_next(node, rev);
+    }
+    crnt = node;
+    crnt_i = rev ? count - 1 - k : k;
+    return found ? k : -1;
 }
 
 // The quicksort of the logical positions lo to hi, with `lo_node` the node at lo.
@@ -587,59 +663,25 @@ AMK_Lin_List& AMK_Lin_List::iqsort(int (*cmp)(const void*, const void*), int lo,
 int AMK_Lin_List::search(void* key, int (*cmp)(void*, const void*), int* index) const
 {
     const int start = index != nullptr ? *index : 0;
-    assert(start >= 0);
-    if (start >= count) return 0;
-    const bool rev = reversed != 0;
-    AMK_Lin_Node* node = seek(head, tail, count, crnt, crnt_i, rev ? count - 1 - start : start);
-    int k = start;
-    int found = 0;
-    for (;;) {
-        if (cmp(node->item, key) == 0) {
-            found = 1;
-            break;
-        }
-        if (k + 1 >= count) break;
-        ++k;
-        node = logical_next(node, rev);
-    }
-    crnt = node;
-    crnt_i = rev ? count - 1 - k : k;
-    if (found != 0 && index != nullptr) *index = k;
-    return found;
+    const int k = first_match(head, tail, count, reversed != 0, crnt, crnt_i, start,
+                              [cmp, key](void* item) { return cmp(item, key) == 0; });
+    if (k < 0) return 0;
+    if (index != nullptr) *index = k;
+    return 1;
 }
 
 int AMK_Lin_List::find(void* item, int* index) const
 {
-    const bool rev = reversed != 0;
     if (index == nullptr) {
-        if (*hash == nullptr) {
-            *hash = build_index(rev ? tail : head, rev, count);
-            if (count > 0) {
-                crnt = rev ? head : tail;
-                crnt_i = rev ? 0 : count - 1;
-            }
-        }
-        return (*hash)->get(item) != nullptr ? 1 : 0;
+        // Kept short: a lookup through an existing index is the call this member is for.
+        if (*hash == nullptr) *hash = index_and_settle(head, tail, count, reversed != 0, crnt, crnt_i);
+        return HashTableAccess::get(**hash, item) != nullptr ? 1 : 0;
     }
-    const int start = *index;
-    assert(start >= 0);
-    if (start >= count) return 0;
-    AMK_Lin_Node* node = seek(head, tail, count, crnt, crnt_i, rev ? count - 1 - start : start);
-    int k = start;
-    int found = 0;
-    for (;;) {
-        if (node->item == item) {
-            found = 1;
-            break;
-        }
-        if (k + 1 >= count) break;
-        ++k;
-        node = logical_next(node, rev);
-    }
-    crnt = node;
-    crnt_i = rev ? count - 1 - k : k;
-    if (found != 0) *index = k;
-    return found;
+    const int k = first_match(head, tail, count, reversed != 0, crnt, crnt_i, *index,
+                              [item](void* other) { return other == item; });
+    if (k < 0) return 0;
+    *index = k;
+    return 1;
 }
 
 int AMK_Lin_List::remove(void* item, int* index)
@@ -707,21 +749,7 @@ AMK_Lin_List& AMK_Lin_List::push(const AMK_Lin_List& other)
 
     other.crnt = other_rev ? other.head : other.tail;
     other.crnt_i = other_rev ? 0 : n - 1;
-    if (!rev) {
-        chain.first()->prev = tail;
-        if (tail != nullptr) tail->next = chain.first(); else head = chain.first();
-        tail = chain.last();
-        crnt = tail;
-        crnt_i = count + n - 1;
-    } else {
-        chain.last()->next = head;
-        if (head != nullptr) head->prev = chain.last(); else tail = chain.last();
-        head = chain.first();
-        crnt = head;
-        crnt_i = 0;
-    }
-    count += n;
-    chain.disown();
+    link_at_logical_end(chain, rev, head, tail, crnt, crnt_i, count);
     batch.commit();
     return *this;
 }
@@ -766,23 +794,7 @@ AMK_Lin_List& AMK_Lin_List::add(const AMK_Lin_List& other)
                 crnt_i = rev ? 0 : count - 1;
             }
         }
-        if (added > 0) {
-            if (!rev) {
-                chain.first()->prev = tail;
-                if (tail != nullptr) tail->next = chain.first(); else head = chain.first();
-                tail = chain.last();
-                crnt = tail;
-                crnt_i = count + added - 1;
-            } else {
-                chain.last()->next = head;
-                if (head != nullptr) head->prev = chain.last(); else tail = chain.last();
-                head = chain.first();
-                crnt = head;
-                crnt_i = 0;
-            }
-            count += added;
-            chain.disown();
-        }
+        link_at_logical_end(chain, rev, head, tail, crnt, crnt_i, count);
         batch.commit();
     } catch (...) {
         if (fresh && *hash != index) delete index;

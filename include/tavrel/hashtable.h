@@ -28,10 +28,11 @@ class HashTableAccess;
 
 // Layout: `size` slots (0, or 8, 16 * s, and eight times either after each growth), a
 // counter `count` and the slot array. The counter is not the number of live entries: it
-// starts at 0 (or at s for UTILHashTable(s)), every add raises it, nothing but clear() and
-// assignment lowers it (to 0), and only the growth check reads it. The table grows eightfold at the start of
-// an add that finds `count` >= size / 2, and never shrinks, so a table that sees many adds
-// and removes keeps growing even when few entries are live.
+// starts at 0 (or at s for UTILHashTable(s)), every add of non-null data raises it, nothing
+// but clear() and assignment lowers it (to 0), and only the growth check reads it. The
+// table grows eightfold at the start of an add that finds `count` >= size / 2, and never
+// shrinks, so a table that sees many adds and removes keeps growing even when few entries
+// are live.
 //
 // Invalidation: an add may replace the whole slot array, which rearranges the slots, so an
 // iteration with getnext() that runs across an add may miss or repeat entries.
@@ -64,7 +65,8 @@ public:
     // the table grows.
     // A null `data` cannot be stored (it would read as an empty slot and cut the probe paths
     // of other keys), so it removes every live entry of `key` instead and writes no slot:
-    // get(key) answers null afterwards.
+    // get(key) answers null afterwards. Such an add neither raises the counter nor grows the
+    // table.
     void add(void* data, void* key);
     // The data of the first live entry of `key` on its probe path, or null.
     void* get(void* key) const;
@@ -98,8 +100,8 @@ private:
     // Growth check run by add(): grows eightfold (to 8 slots from none) when
     // size * 0.5 <= count, re-entering every live entry in slot order and dropping markers.
     // A key with two live entries (a marker reused ahead of an older entry) keeps one slot,
-    // holding the data that get() answered before the growth. Always returns 1; throws std::bad_alloc, leaving the table as it was, when the new
-    // array cannot be had.
+    // holding the data that get() answered before the growth. Always returns 1; throws
+    // std::bad_alloc, leaving the table as it was, when the new array cannot be had.
     int correct_size();
 
     std::size_t size;

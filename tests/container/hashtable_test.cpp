@@ -197,6 +197,15 @@ TEST(HashTable, NullDataRemovesTheKeyAndWritesNoSlot)
     EXPECT_EQ(walk(t), Slots{});
     t.add(nullptr, at(30));  // an absent key: nothing happens
     EXPECT_EQ(walk(t), Slots{});
+
+    // Null adds do not raise the counter: after four adds and any number of them the table
+    // still has 8 slots (key 90 in slot 1, ahead of 20, 30, 40); the next add grows it.
+    UTILHashTable u;
+    for (std::uintptr_t h : {9, 2, 3, 4}) u.add(data_of(h), key_with_home(h));
+    for (int k = 0; k < 10; ++k) u.add(nullptr, key_with_home(5));
+    EXPECT_EQ(walk(u), (Slots{data_of(9), data_of(2), data_of(3), data_of(4)}));
+    u.add(data_of(5), key_with_home(5));
+    EXPECT_EQ(walk(u), (Slots{data_of(2), data_of(3), data_of(4), data_of(5), data_of(9)}));
 }
 
 TEST(HashTable, GrowthKeepsTheDataALookupAnswered)
