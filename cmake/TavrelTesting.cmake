@@ -3,7 +3,8 @@
 # GoogleTest is the installed package when there is one for the target platform. When
 # cross compiling, or when none is installed, it is built here from its sources
 # (TAVREL_GOOGLETEST_SOURCE_DIR, by default those of Debian's googletest package), with
-# the same compiler and runtime as the library.
+# the same compiler and runtime as the library. With neither, TAVREL_BUILD_TESTS is
+# turned off (see tavrel_skip_part).
 include(GoogleTest)
 
 set(TAVREL_GOOGLETEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH
@@ -14,8 +15,15 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 if(NOT TARGET GTest::gtest OR NOT TARGET GTest::gtest_main)
   if(NOT EXISTS "${TAVREL_GOOGLETEST_SOURCE_DIR}/CMakeLists.txt")
-    message(FATAL_ERROR "No GoogleTest for the target: install it, or set "
-      "TAVREL_GOOGLETEST_SOURCE_DIR to its sources (Debian: package googletest)")
+    # A cross build needs the sources (Debian's googletest, which libgtest-dev brings along).
+    if(CMAKE_CROSSCOMPILING)
+      set(_tavrel_gtest_package googletest)
+    else()
+      set(_tavrel_gtest_package libgtest-dev)
+    endif()
+    tavrel_skip_part(TAVREL_BUILD_TESTS "GoogleTest"
+      "${_tavrel_gtest_package}, or set TAVREL_GOOGLETEST_SOURCE_DIR to GoogleTest's sources")
+    return()
   endif()
   set(BUILD_GMOCK OFF)
   set(INSTALL_GTEST OFF)

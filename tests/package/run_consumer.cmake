@@ -1,16 +1,10 @@
 # Installs the built library into a fresh prefix, then builds and runs a consumer against
-# that prefix alone: once as a CMake project through find_package, once through pkg-config.
+# that prefix alone: once as a CMake project through find_package, once through pkg-config
+# (unless PKG_CONFIG, the program, is empty or not found).
 #
-# Expects: BUILD_DIR, CONSUMER_DIR, WORK_DIR, CXX, GENERATOR, CONSUMER_FLAGS.
+# Expects: BUILD_DIR, CONSUMER_DIR, WORK_DIR, CXX, GENERATOR, CONSUMER_FLAGS, PKG_CONFIG.
 cmake_minimum_required(VERSION 3.25)
-
-function(run)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    string(REPLACE ";" " " shown "${ARGV}")
-    message(FATAL_ERROR "failed (${rc}): ${shown}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/common.cmake")
 
 set(prefix "${WORK_DIR}/prefix")
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -26,13 +20,16 @@ run("${CMAKE_COMMAND}" --build "${WORK_DIR}/cmake-build")
 run("${WORK_DIR}/cmake-build/consumer")
 
 # Through pkg-config, with the compiler driven by hand as a Makefile would.
+if(NOT PKG_CONFIG)
+  return()
+endif()
 file(GLOB_RECURSE pc_file "${prefix}/*/tavrel.pc")
 if(NOT pc_file)
   message(FATAL_ERROR "tavrel.pc was not installed")
 endif()
 get_filename_component(pc_dir "${pc_file}" DIRECTORY)
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env "PKG_CONFIG_PATH=${pc_dir}" pkg-config --cflags --libs tavrel
+  COMMAND "${CMAKE_COMMAND}" -E env "PKG_CONFIG_PATH=${pc_dir}" "${PKG_CONFIG}" --cflags --libs tavrel
   OUTPUT_VARIABLE pc_flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "pkg-config does not know tavrel")

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (out/bench), runs every benchmark program once with
+# repetitions, and prints one table: workload, implementation, N, ns per element (medians
+# of the repetitions), the ratio to the fastest peer of the same workload and N, and the
+# resident memory per item where a benchmark measures it.
+#
+#   scripts/bench.sh [Google Benchmark flags...]
+#
+# The flags go to every program after the defaults, so they override them; for example
+# --benchmark_filter=point_transform or --benchmark_repetitions=1 for a quick look.
+# Installs Google Benchmark and the peers' packages (Eigen, Abseil) when they are missing.
+# The raw results stay in out/bench/results/*.json.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=out/bench
+results=$build_dir/results
+jobs=$(nproc 2>/dev/null || echo 2)
+
+scripts/setup.sh libbenchmark-dev libeigen3-dev libabsl-dev
+
+echo "=== $build_dir (Release, -O2 -DNDEBUG)" >&2
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTAVREL_BUILD_BENCHMARKS=ON \
+  -DTAVREL_BUILD_TESTS=OFF -DTAVREL_BUILD_EXAMPLES=OFF -DTAVREL_BUILD_DOCS=OFF >/dev/null
+cmake --build "$build_dir" -j "$jobs" >/dev/null
+
+rm -rf "$results"
+mkdir -p "$results"
+while IFS= read -r program; do
+  [ -n "$program" ] || continue
+  name=$(basename "$program")
+  echo "=== $name" >&2
+  if ! "$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+      --benchmark_out="$results/$name.json" --benchmark_out_format=json "$@" \
+      >"$results/$name.log" 2>&1; then
+    cat "$results/$name.log" >&2
+    echo "$name failed" >&2
+    exit 1
+  fi
+done <"$build_dir/bench/programs.txt"
+
+/usr/bin/python3 scripts/bench-table.py "$results"/*.json
