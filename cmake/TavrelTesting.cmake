@@ -66,7 +66,9 @@ function(tavrel_add_test_suite name)
     file(GLOB arg_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
   endif()
   if(NOT arg_SOURCES)
-    return()  # a subsystem whose tests are not written yet
+    # Every test folder has its tests: a suite without sources is a mistake (a file renamed
+    # away from *_test.cpp, say) that would otherwise drop its tests without a word.
+    message(FATAL_ERROR "tavrel_add_test_suite(${name}): no *_test.cpp in ${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
   add_executable(${name} ${arg_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")

@@ -42,12 +42,12 @@
 
 #include "hashtable_access.h"
 
-using tavrel_detail::HashTableAccess;
-using tavrel_detail::find_live;
-using tavrel_detail::fit;
-using tavrel_detail::home_slot;
-using tavrel_detail::next_slot;
-using tavrel_detail::probe_step;
+using tavrel::detail::HashTableAccess;
+using tavrel::detail::find_live;
+using tavrel::detail::fit;
+using tavrel::detail::home_slot;
+using tavrel::detail::next_slot;
+using tavrel::detail::probe_step;
 
 namespace {
 
@@ -197,7 +197,7 @@ void UTILHashTable::clear()
     init();
 }
 
-namespace tavrel_detail {
+namespace tavrel::detail {
 
 bool HashTableAccess::grows_within(const UTILHashTable& t, std::size_t adds)
 {
@@ -232,4 +232,4 @@ void HashTableAccess::exchange(UTILHashTable& a, UTILHashTable& b) noexcept
     b.table = table;
 }
 
-}  // namespace tavrel_detail
+}  // namespace tavrel::detail

@@ -12,7 +12,7 @@
 
 #include <tavrel/hashtable.h>
 
-namespace tavrel_detail {
+namespace tavrel::detail {
 
 constexpr std::size_t kHashDivisor = 10;  // addresses are divided by 10 before the modulo
 
@@ -83,6 +83,6 @@ public:
     static void exchange(UTILHashTable& a, UTILHashTable& b) noexcept;
 };
 
-}  // namespace tavrel_detail
+}  // namespace tavrel::detail
 
 #endif  // TAVREL_CONTAINER_HASHTABLE_ACCESS_H

@@ -47,7 +47,7 @@
 
 #include "hashtable_access.h"
 
-using tavrel_detail::HashTableAccess;
+using tavrel::detail::HashTableAccess;
 
 // Keeps the index_and_settle and first_match helpers out of find(), so that a lookup through
 // the index, the call find() is for, runs without the register saves the walks need: fewer

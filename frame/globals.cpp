@@ -1,14 +1,12 @@
-// The exported globals.
+// The exported numeric constants and tolerance variables.
 //
-// The six writable globals that take their values at load are defined below in the order
-// in which they must be initialised: the two tolerance copies of MK_RESABS, then the three
-// axes and the null unit vector through the normalising constructor. Dynamic
-// initialisation within one translation unit runs in order of definition, and the loader
-// runs it before any caller of the library can run, so nobody sees them unset. The
-// normalising constructor reads MK_RESNOR, which is constant-initialised and hence ready
-// before any dynamic initialisation.
+// Every one of them is constant-initialised: its value is in the image when the module is
+// loaded, before any dynamic initialiser of any translation unit runs. The globals that
+// take their values at load instead (the two copies of MK_RESABS and the predefined unit
+// vectors) are defined with the vectors, in vector/load_time.cpp, so that frame needs
+// nothing of the rest of the library.
 
-#include <tavrel/constants.h>
+#include <tavrel/tolerances.h>
 
 const double MK_PI = 3.14159265358979;
 const double MK_PI_by_2 = 1.5707963267949;
@@ -24,13 +22,3 @@ double MK_DEGREE_TO_RADIAN = 0.017453292519943278;
 double MK_RADIAN_TO_DEGREE = 57.29577951308238;
 double DEGREE_TO_RADIAN = 0.017453292519943278;
 double RADIAN_TO_DEGREE = 57.29577951308238;
-
-MKVector MKNullVector(0.0, 0.0, 0.0);
-
-// Load-time initialisation, in this order.
-double MK_AREA_TOLERANCE = MK_RESABS;
-double MK_VOLUME_TOLERANCE = MK_RESABS;
-MKUnitVector MKXAxis(1.0, 0.0, 0.0);
-MKUnitVector MKYAxis(0.0, 1.0, 0.0);
-MKUnitVector MKZAxis(0.0, 0.0, 1.0);
-MKUnitVector MKNullUnitVector(0.0, 0.0, 0.0);

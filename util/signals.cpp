@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-#include <tavrel/tokenizer.h>
+#include <tavrel/signals.h>
 
 #ifndef _WIN32
 #include <signal.h>

@@ -10,14 +10,16 @@
 #include <cassert>
 #include <cmath>
 
-#include <tavrel/constants.h>
 #include <tavrel/intersect.h>
+#include <tavrel/tolerances.h>
 #include <tavrel/vector.h>
 
-namespace {
+#include "frame/tolerant_compare.h"
 
-// The strict band -tol < value < tol.
-bool within(double value, double tol) { return -tol < value && value < tol; }
+using tavrel::detail::near_zero;
+using tavrel::detail::within_band;
+
+namespace {
 
 bool is_null(const MKVector& v) { return v == MKNullVector; }
 
@@ -37,7 +39,7 @@ int MKIntersectLinePlane(const MKPosition& line_point, const MKUnitVector& direc
         result = line_point.project_on_plane(plane_point, normal);
         return 1;
     }
-    if (within(direction % normal, MK_RESABS))
+    if (near_zero(direction % normal, MK_RESABS))
         return 0;
     const double t = -((normal % w) / (normal % direction));
     result = line_point + t * direction;
@@ -62,7 +64,7 @@ int MKIntersectPlanePlane(const MKPosition& point1, const MKPosition& point2,
     const MKVector across = normal1 * line_direction;
     const double s1 = (point2 - point1) % normal2;
     const double s2 = across % normal2;
-    if (within(s2, MK_RESABS))
+    if (near_zero(s2, MK_RESABS))
         return 0;
     line_point = point1 + (s1 / s2) * across;
     return 1;
@@ -89,7 +91,7 @@ int MKIntersectCirclePlane(const MKPosition& centre, const double& radius,
 
     const MKPosition foot = centre.project(line_point, line_direction);
     const double e = (foot - centre).len();
-    if (radius - MK_RESABS < e && e < radius + MK_RESABS) {
+    if (within_band(e, radius, MK_RESABS)) {
         points[0] = foot;
         points[1] = foot;
         return 1;
@@ -121,7 +123,7 @@ int IdenticalAxis(MKPosition point1, MKUnitVector direction1, MKPosition point2,
                   MKUnitVector direction2, double tol)
 {
     const double k = std::fabs(direction2 % direction1);
-    if (!(1.0 - MK_RESABS < k && k < 1.0 + MK_RESABS))
+    if (!within_band(k, 1.0, MK_RESABS))
         return 0;
     if (point1.distance(point1.project(point2, direction2)) < tol)
         return 1;

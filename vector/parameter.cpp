@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include <tavrel/constants.h>
 #include <tavrel/parameter.h>
+#include <tavrel/tolerances.h>
 
 namespace {
 

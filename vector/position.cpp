@@ -4,8 +4,12 @@
 
 #include <cmath>
 
-#include <tavrel/constants.h>
+#include <tavrel/tolerances.h>
 #include <tavrel/vector.h>
+
+#include "frame/tolerant_compare.h"
+
+using tavrel::detail::within_difference;
 
 double MKPosition::len() const { return std::sqrt(x() * x() + y() * y() + z() * z()); }
 
@@ -47,8 +51,9 @@ const MKPosition& MKPosition::operator*=(double s)
 
 int MKPosition::operator==(const MKPosition& other) const
 {
-    return std::fabs(x() - other.x()) < MK_RESABS && std::fabs(y() - other.y()) < MK_RESABS &&
-           std::fabs(z() - other.z()) < MK_RESABS;
+    return within_difference(x(), other.x(), MK_RESABS) &&
+           within_difference(y(), other.y(), MK_RESABS) &&
+           within_difference(z(), other.z(), MK_RESABS);
 }
 
 int MKPosition::operator&&(const MKPosition& other) const { return *this == other; }

@@ -7,14 +7,17 @@
 
 #include <cmath>
 
-#include <tavrel/constants.h>
+#include <tavrel/tolerances.h>
 #include <tavrel/vector.h>
+
+#include "frame/tolerant_compare.h"
+
+using tavrel::detail::near_zero;
+using tavrel::detail::within_band;
 
 namespace {
 
 double length(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
-
-int within_band(double a, double b, double tol) { return b - tol < a && a < b + tol; }
 
 }  // namespace
 
@@ -75,7 +78,7 @@ int perpendicular_within(const MKVector& a, const MKVector& b, double tol)
 {
     if (a == MKNullVector || b == MKNullVector)
         return 0;
-    return std::fabs(a % b) < tol;
+    return near_zero(a % b, tol);
 }
 
 int parallel_within(const MKVector& a, const MKVector& b, double tol)
@@ -103,7 +106,7 @@ int MKVector::angle(const MKVector& other, double& result) const
     const double n = (*this * other).len();
     const double d = *this % other;
     double a = std::atan2(n, d);
-    if (std::fabs(a) < MK_RESNOR)
+    if (near_zero(a, MK_RESNOR))
         a = 0.0;
     result = a;
     return 1;
@@ -120,7 +123,7 @@ int MKVector::GetComponentsAlongInclinedAxes(const MKUnitVector& a, const MKUnit
     if (p > MK_RESABS || p < -MK_RESABS)
         return 0;  // outside the plane of the axes
     const double det = 1.0 - c * c;
-    if (-MK_RESABS < det && det < MK_RESABS)
+    if (near_zero(det, MK_RESABS))
         return 0;  // axes too close to parallel
     const double va = *this % a;
     const double vb = *this % b;

@@ -22,7 +22,7 @@ struct UTILHashEntry {
     int deleted;
 };
 
-namespace tavrel_detail {
+namespace tavrel::detail {
 class HashTableAccess;
 }
 
@@ -81,7 +81,7 @@ public:
     void clear();
 
 private:
-    friend class tavrel_detail::HashTableAccess;  // lets the list stage all-or-nothing inserts
+    friend class tavrel::detail::HashTableAccess;  // lets the list stage all-or-nothing inserts
 
     // Sets the three fields to 0 without releasing anything.
     void init();

@@ -1,8 +1,9 @@
 #ifndef TAVREL_INTERSECT_H
 #define TAVREL_INTERSECT_H
 
-// Intersections of lines, planes and a circle, the identical-axis test, the signed area of
-// a polygon and the real roots of a quadratic.
+// Intersections of lines, planes and a circle, the identical-axis test and the signed area
+// of a polygon. The real roots of a quadratic, roots(), are declared in <tavrel/roots.h>,
+// which this header includes.
 //
 // A line is a point and an MKUnitVector direction, a plane a point and an MKUnitVector
 // normal, a circle its centre, radius and the normal of its plane. The unit vectors are
@@ -17,6 +18,7 @@
 // two checks, which may still fail.
 
 #include <tavrel/export.h>
+#include <tavrel/roots.h>
 #include <tavrel/vector.h>
 
 // Intersection of the line through `line_point` along `direction` with the plane through
@@ -96,37 +98,5 @@ TAVREL_EXPORT int IdenticalAxis(MKPosition point1, MKUnitVector direction1, MKPo
 // `vertices`, give 0.0.
 TAVREL_EXPORT double GetSignedAreaOfPolygon(int count, const MKPosition* vertices,
                                             const MKUnitVector& normal);
-
-// Real roots of a * x * x + b * x + c = 0, with the library's rules for coefficients near
-// zero. `x` must address two writable doubles and `count` one writable int.
-//
-// Near zero means strictly inside +/-e with e = MK_RESABS * 0.01 (1e-5 initially); D is
-// the discriminant b * b - (a * 4) * c. The result comes from D:
-// - 0: no real root reported. D < -MK_RESABS, or a is exactly 0, or both a and b are
-//   near zero, or b is near zero and -(c / a) < -MK_RESABS, or D is NaN (a NaN
-//   coefficient, or infinities that cancel; count is then set to 0);
-// - 1: x holds two distinct roots, x[0] = (sqrt(D) - b) / (2 * a) and x[1] = (-b -
-//   sqrt(D)) / (2 * a), when D >= e, or when 0 < D < e and these roots lie at least e
-//   apart. x[0] is the larger root only when a is positive;
-// - 2: a double root -(b / (2 * a)) in both x[0] and x[1], when 0 < D < e gives roots
-//   closer than e, and when -MK_RESABS <= D <= 0: a discriminant this close to zero does
-//   not deny the roots, and no square root of a negative number is taken.
-//
-// Watch out: the count is a second answer beside the result, written only by the
-// degenerate cases, which are tried first and in this order, a later one overwriting an
-// earlier one:
-// - a near zero: count 1, x[0] = -(c / b), the root of the linear equation (count 0 and
-//   nothing else written when b is near zero too);
-// - b near zero, with t = -(c / a): count 2 and x = (sqrt(t), -sqrt(t)) when t > 0,
-//   count 0 and result 0 at once when t < -MK_RESABS, nothing written in between;
-// - c near zero: count 2, x[0] = 0 and, unless a is exactly 0, x[1] = -(b / a);
-// - D < -MK_RESABS (and a NaN D): count 0.
-// The quadratic formula then overwrites x whenever the result is 1 or 2; with result 0, x
-// keeps what the degenerate cases wrote. When no degenerate case applies, the count keeps
-// the caller's value: roots(1, -3, 2) returns 1 with x = (2, 1) and the count untouched.
-// With a exactly 0 the result is always 0, and x[0] and the count hold what the degenerate
-// cases wrote: the linear root with count 1, or 0 with count 2 when c is near zero too
-// (count 0 and x untouched when b is near zero as well).
-TAVREL_EXPORT int roots(double a, double b, double c, double* x, int* count);
 
 #endif  // TAVREL_INTERSECT_H

@@ -1,10 +1,12 @@
 #ifndef TAVREL_TOKENIZER_H
 #define TAVREL_TOKENIZER_H
 
-// Two small process utilities: a re-entrant string tokenizer and the installer of the
-// library's do-nothing signal handlers.
+// A re-entrant string tokenizer. The installer of the library's do-nothing signal
+// handlers, MKInitSignalHandlers(), is declared in <tavrel/signals.h>, which this header
+// includes.
 
 #include <tavrel/export.h>
+#include <tavrel/signals.h>
 
 // Splits a caller's string into tokens in place, in the manner of strtok, but keeps its
 // position in the object: tokenizations run side by side, one object each.
@@ -33,19 +35,5 @@ public:
 private:
     char* m_next;  // where the next scan begins; null until a string is given
 };
-
-// Installs one handler that does nothing for SIGINT, SIGABRT, SIGFPE, SIGILL, SIGSEGV and
-// SIGTERM, in this order, so that the first delivery of each is absorbed.
-// Returns 1 when all six are installed; 0 at the first refusal, leaving the later signals
-// untouched and the handlers installed so far in place.
-// Each installation is one-shot: delivery resets the signal to its default action before
-// the handler runs, so the second delivery takes the default action (usually ending the
-// process) unless this function was called again in between. A fault signal raised by a
-// faulting instruction (SIGSEGV, SIGILL, SIGFPE) recurs when the handler returns and then
-// ends the process. On POSIX systems the handlers are installed by sigaction with
-// SA_RESETHAND and SA_RESTART: a system call interrupted by an absorbed signal resumes
-// instead of failing with EINTR. On Windows they go through the C runtime's signal.
-// The dispositions are process-wide.
-TAVREL_EXPORT int MKInitSignalHandlers();
 
 #endif  // TAVREL_TOKENIZER_H

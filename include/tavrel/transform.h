@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include <tavrel/detail/arithmetic_operand.h>
 #include <tavrel/export.h>
 #include <tavrel/matrix.h>
 #include <tavrel/vector.h>
@@ -161,21 +162,17 @@ TAVREL_EXPORT MKUnitVector operator*(const MKUnitVector& u, const MKTransf* t);
 // ambiguous on purpose: GCC and Clang give NULL such a type, and v * NULL must not scale by
 // zero when an absent transform was meant. Pass nullptr for an absent transform, and write
 // 0 or 0.0 for a zero scale.
-template <class I>
-using MKEnableIfNarrowInteger =
-    typename std::enable_if<std::is_integral<I>::value && sizeof(I) <= sizeof(int), int>::type;
-
-template <class I, MKEnableIfNarrowInteger<I> = 0>
+template <class I, tavrel::detail::if_narrow_integer<I> = 0>
 inline MKVector operator*(const MKVector& v, I s)
 {
     return v * static_cast<double>(s);
 }
-template <class I, MKEnableIfNarrowInteger<I> = 0>
+template <class I, tavrel::detail::if_narrow_integer<I> = 0>
 inline MKVector operator*(const MKUnitVector& u, I s)
 {
     return static_cast<const MKVector&>(u) * static_cast<double>(s);
 }
-template <class I, MKEnableIfNarrowInteger<I> = 0>
+template <class I, tavrel::detail::if_narrow_integer<I> = 0>
 inline MKPosition operator*(const MKPosition& p, I s)
 {
     return p * static_cast<double>(s);

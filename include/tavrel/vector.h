@@ -10,7 +10,7 @@
 // "no direction". Only the normalising constructors, normalise() and normalize() make
 // unit vectors: the inherited MKVector mutators and arithmetic never renormalise.
 //
-// Tolerances are read from the globals of <tavrel/constants.h> at every call:
+// Tolerances are read from the globals of <tavrel/tolerances.h> at every call:
 // MK_RESNOR only decides whether a vector is long enough to have a direction (and whether
 // an angle counts as zero); MK_RESABS decides every equality, null test and dot or cross
 // product test. Tolerant comparisons are strict open bands, b - t < a < b + t, so a value
@@ -274,5 +274,16 @@ TAVREL_EXPORT int POSEQ(const MKPosition& p, const MKPosition& q, double tol);
 // (1 - t) * a_i + t * b_i for each coordinate. t is not clamped: t = 0 gives a, t = 1 gives
 // b, other values extrapolate along the line.
 TAVREL_EXPORT MKPosition interpolate(double t, const MKPosition& a, const MKPosition& b);
+
+// The predefined vectors. Writable objects, which the library itself never writes after
+// load. The zero vector that null tests compare against:
+extern TAVREL_EXPORT MKVector MKNullVector;
+// The coordinate axes (1, 0, 0), (0, 1, 0) and (0, 0, 1), built by the normalising
+// constructor when the library is loaded.
+extern TAVREL_EXPORT MKUnitVector MKXAxis;
+extern TAVREL_EXPORT MKUnitVector MKYAxis;
+extern TAVREL_EXPORT MKUnitVector MKZAxis;
+// (0, 0, 0): the unit vector that stands for the absence of a direction.
+extern TAVREL_EXPORT MKUnitVector MKNullUnitVector;
 
 #endif  // TAVREL_VECTOR_H

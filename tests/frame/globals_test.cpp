@@ -5,16 +5,12 @@
 #include <gtest/gtest.h>
 #include <tavrel/constants.h>
 
+#include "support/expect_xyz.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-void expect_xyz(const MKVector& v, double x, double y, double z)
-{
-    EXPECT_EQ(v.x(), x);
-    EXPECT_EQ(v.y(), y);
-    EXPECT_EQ(v.z(), z);
-}
+using tavrel_test::expect_xyz;
 
 TEST(Globals, ConstantsAreTheFifteenDigitLiterals)
 {
@@ -41,7 +37,9 @@ TEST(Globals, TolerancesAndFactorsAsLoaded)
     EXPECT_NE(&DEGREE_TO_RADIAN, &MK_DEGREE_TO_RADIAN);
 }
 
-TEST(Globals, PredefinedVectorsAreBuiltBeforeFirstUse)
+// That a program's own static initialisers already find these values is shown by the
+// separate program in load_order/.
+TEST(Globals, PredefinedVectorsAsLoaded)
 {
     expect_xyz(MKXAxis, 1.0, 0.0, 0.0);
     expect_xyz(MKYAxis, 0.0, 1.0, 0.0);

@@ -8,41 +8,19 @@
 #include <tavrel/constants.h>
 #include <tavrel/matrix.h>
 
+#include "support/expect_xyz.h"
 #include "support/scoped_global.h"
+#include "transform_checks.h"
 
 namespace {
 
-// Results built from sin and cos, compared on numbers of order 1: the C runtimes may differ
-// in the last bit, and PI_by_2 is a fifteen-digit literal about 3.5e-15 short of pi / 2,
-// so cos(PI_by_2) is -3.5e-15 rather than 0.
-const double kTrigRounding = 1e-14;
+using tavrel_test::expect_xyz;
+using transform_checks::kTrigRounding;
 
 void expect_rows(const MKMatrix& m, const MKVector& r0, const MKVector& r1, const MKVector& r2,
                  double tol = 0.0)
 {
-    const MKVector rows[3] = {r0, r1, r2};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            SCOPED_TRACE(testing::Message() << "element (" << i << ", " << j << ")");
-            if (tol == 0.0)
-                EXPECT_EQ(m.element(i, j), rows[i][j]);
-            else
-                EXPECT_NEAR(m.element(i, j), rows[i][j], tol);
-        }
-}
-
-template <class V>
-void expect_xyz(const V& v, double x, double y, double z, double tol = 0.0)
-{
-    if (tol == 0.0) {
-        EXPECT_EQ(v.x(), x);
-        EXPECT_EQ(v.y(), y);
-        EXPECT_EQ(v.z(), z);
-    } else {
-        EXPECT_NEAR(v.x(), x, tol);
-        EXPECT_NEAR(v.y(), y, tol);
-        EXPECT_NEAR(v.z(), z, tol);
-    }
+    transform_checks::expect_matrix(m, MKMatrix(r0, r1, r2), tol);
 }
 
 const MKVector kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1), kNull(0, 0, 0);

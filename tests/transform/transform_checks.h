@@ -11,6 +11,8 @@
 #include <tavrel/transform.h>
 #include <tavrel/vector.h>
 
+#include "support/expect_xyz.h"
+
 namespace transform_checks {
 
 // Results built from sin, cos and atan2, compared on numbers of order 1: the C runtimes may
@@ -18,30 +20,9 @@ namespace transform_checks {
 // of pi and pi / 2, so cos(PI_by_2) is -3.5e-15 rather than 0.
 const double kTrigRounding = 1e-14;
 
-// A NaN expected value asks for a NaN.
-inline void expect_near_or_eq(double actual, double expected, double tol)
-{
-    if (std::isnan(expected))
-        EXPECT_TRUE(std::isnan(actual)) << actual;
-    else if (tol == 0.0)
-        EXPECT_EQ(actual, expected);
-    else
-        EXPECT_NEAR(actual, expected, tol);
-}
-
-template <class V>
-void expect_xyz(const V& v, double x, double y, double z, double tol = 0.0)
-{
-    expect_near_or_eq(v.x(), x, tol);
-    expect_near_or_eq(v.y(), y, tol);
-    expect_near_or_eq(v.z(), z, tol);
-}
-
-template <class V, class W>
-void expect_same_xyz(const V& v, const W& w, double tol = 0.0)
-{
-    expect_xyz(v, w.x(), w.y(), w.z(), tol);
-}
+using tavrel_test::expect_near_or_eq;
+using tavrel_test::expect_same_xyz;
+using tavrel_test::expect_xyz;
 
 inline void expect_matrix(const MKMatrix& m, const MKMatrix& expected, double tol = 0.0)
 {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include <gtest/gtest.h>
-#include <tavrel/tokenizer.h>
+#include <tavrel/signals.h>
 
 namespace {
 

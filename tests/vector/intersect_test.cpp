@@ -8,6 +8,7 @@
 #include <tavrel/intersect.h>
 #include <tavrel/vector.h>
 
+#include "support/expect_xyz.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -19,19 +20,7 @@ constexpr double kTrigTolerance = 1e-12;
 // An out-parameter value no call computes, to show that a failed call left it alone.
 const MKPosition kUntouched(-7.0, -7.0, -7.0);
 
-void expect_xyz(const MKVector& v, double x, double y, double z)
-{
-    EXPECT_EQ(v.x(), x);
-    EXPECT_EQ(v.y(), y);
-    EXPECT_EQ(v.z(), z);
-}
-
-void expect_xyz(const MKPosition& p, double x, double y, double z)
-{
-    EXPECT_EQ(p.x(), x);
-    EXPECT_EQ(p.y(), y);
-    EXPECT_EQ(p.z(), z);
-}
+using tavrel_test::expect_xyz;
 
 TEST(IntersectLinePlane, CasesInTheirOrder)
 {

@@ -9,18 +9,14 @@
 #include <tavrel/constants.h>
 #include <tavrel/parameter.h>
 
+#include "support/expect_xyz.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
-template <class P>
-void expect_uv(const P& p, double u, double v)
-{
-    EXPECT_EQ(p.u(), u);
-    EXPECT_EQ(p.v(), v);
-}
+using tavrel_test::expect_uv;
 
 // Mixed expressions with integer literals must compile (the double overloads alone would
 // make them ambiguous with the built-in operators) and give the double answer.

@@ -7,16 +7,12 @@
 #include <tavrel/constants.h>
 #include <tavrel/vector.h>
 
+#include "support/expect_xyz.h"
 #include "support/scoped_global.h"
 
 namespace {
 
-void expect_xyz(const MKPosition& p, double x, double y, double z)
-{
-    EXPECT_EQ(p.x(), x);
-    EXPECT_EQ(p.y(), y);
-    EXPECT_EQ(p.z(), z);
-}
+using tavrel_test::expect_xyz;
 
 TEST(PointEquality, StrictBandOnEachCoordinate)
 {

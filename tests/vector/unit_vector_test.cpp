@@ -8,18 +8,14 @@
 #include <tavrel/constants.h>
 #include <tavrel/vector.h>
 
+#include "support/expect_xyz.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-void expect_xyz(const MKVector& v, double x, double y, double z)
-{
-    EXPECT_EQ(v.x(), x);
-    EXPECT_EQ(v.y(), y);
-    EXPECT_EQ(v.z(), z);
-}
+using tavrel_test::expect_xyz;
 
 TEST(Normalisation, ResnorDecidesWhetherThereIsADirection)
 {

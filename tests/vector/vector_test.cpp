@@ -9,15 +9,11 @@
 #include <tavrel/constants.h>
 #include <tavrel/vector.h>
 
+#include "support/expect_xyz.h"
+
 namespace {
 
-template <class V>
-void expect_xyz(const V& v, double x, double y, double z)
-{
-    EXPECT_EQ(v.x(), x);
-    EXPECT_EQ(v.y(), y);
-    EXPECT_EQ(v.z(), z);
-}
+using tavrel_test::expect_xyz;
 
 TEST(VectorArithmetic, DefaultsAreZero)
 {
