@@ -10,6 +10,9 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 scripts/setup.sh
 
+# The API reference (Doxygen, failing on any warning); installs Doxygen for the runs below.
+scripts/test-docs.sh
+
 run_suite() {
   local dir=$1; shift
   echo "=== $dir"
