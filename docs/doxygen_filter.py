@@ -134,14 +134,17 @@ class Scopes:
         self.statement += " "
 
 
-def escape(text):
-    """Text for Doxygen: commands and HTML characters escaped outside `code` spans."""
-    parts = text.split("`")
-    if len(parts) % 2 == 0:  # an unpaired backtick: the last one is plain text
-        parts[-2] += "`" + parts.pop()
+def escape(text, marks='`"'):
+    """Text for Doxygen: commands and HTML characters escaped, except within `code` spans
+    and "quoted strings", which Doxygen takes as they are."""
+    if not marks:
+        return re.sub(r"([\\@<>&%#$])", r"\\\1", text)
+    parts = text.split(marks[0])
+    if len(parts) % 2 == 0:  # an unpaired mark is plain text
+        parts[-2] += marks[0] + parts.pop()
     for k in range(0, len(parts), 2):
-        parts[k] = re.sub(r"([\\@<>&%#$])", r"\\\1", parts[k])
-    return "`".join(parts).replace("*/", "*\\/")
+        parts[k] = escape(parts[k], marks[1:])
+    return marks[0].join(parts).replace("*/", "*\\/")
 
 
 def comment_text(line):
