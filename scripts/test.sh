@@ -10,6 +10,9 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 scripts/setup.sh
 
+# The API reference (Doxygen, failing on any warning); installs Doxygen for the runs below.
+scripts/test-docs.sh
+
 # Layout of the C/C++ sources against .clang-format (uncomment once the tree is formatted).
 # scripts/check-format.sh
 

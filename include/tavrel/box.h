@@ -49,6 +49,7 @@ public:
     MKPosition high() const;
     MKPosition mid() const;
 
+    // Copies of the stored ranges; for a box that may be absent, the static forms below.
     MKInterval x_range() const { return m_x; }
     MKInterval y_range() const { return m_y; }
     MKInterval z_range() const { return m_z; }
@@ -85,6 +86,7 @@ public:
     // compared by its stored values. There is no operator!=.
     int operator==(const MKBox& b) const;
 
+    // Translation: the stored values of every range move by v's component, whatever the kinds.
     MKBox& operator+=(const MKVector& v);
     MKBox& operator-=(const MKVector& v);
     // Every range scaled about the origin (interval rule: empty ranges stay as they are,
@@ -221,6 +223,7 @@ public:
     MKParPosition high() const;
     MKParPosition mid() const;
 
+    // Copies of the stored ranges, and their replacement by the interval given.
     MKInterval u_range() const { return m_u; }
     MKInterval v_range() const { return m_v; }
     void SetURange(MKInterval r);
@@ -241,6 +244,7 @@ public:
     int operator<<(const MKParBox& b) const;
     int operator<<(const MKParBox* b) const;
 
+    // Translation: the stored values of both ranges move by d's component, whatever the kinds.
     MKParBox& operator+=(const MKParVector& d);
     MKParBox& operator-=(const MKParVector& d);
 
@@ -269,6 +273,7 @@ TAVREL_EXPORT int operator<<(const MKParBox* a, const MKParBox& b);
 TAVREL_EXPORT int operator<<(const MKParPosition& p, const MKParBox& b);
 TAVREL_EXPORT int operator<<(const MKParPosition& p, const MKParBox* b);
 
+// Translation of the stored values of both ranges by the vector's components.
 TAVREL_EXPORT MKParBox operator+(const MKParBox& b, const MKParVector& d);
 TAVREL_EXPORT MKParBox operator+(const MKParVector& d, const MKParBox& b);
 TAVREL_EXPORT MKParBox operator-(const MKParBox& b, const MKParVector& d);

@@ -17,6 +17,7 @@
 // `deleted` is 0, and a deletion marker while `data` is set and `deleted` is 1; a marker
 // keeps its data and key.
 struct UTILHashEntry {
+    // The stored value (null in an empty slot), its key, and 1 for a deletion marker.
     void* data;
     void* key;
     int deleted;
@@ -51,6 +52,7 @@ public:
     // table first grows at its (7 * s + 1)-th add. Throws std::bad_alloc when 16 * s slots
     // cannot be had (a count too large to express included).
     explicit UTILHashTable(std::size_t s);
+    // Releases the slot array; keys and values are left alone.
     ~UTILHashTable();
     // Releases this table's slots and leaves it empty and without slots, also when `other`
     // is this table: nothing is copied.

@@ -74,6 +74,8 @@ public:
     MKInterval(const MKInterval&) = default;
     MKInterval& operator=(const MKInterval&) = default;
 
+    // The stored kind and bounds; a missing bound reads as the value stored for it.
+    // start_pt() and end_pt() are low() and high() under other names.
     eMKIntervalType type() const { return m_kind; }
     double low() const { return m_low; }
     double start_pt() const { return m_low; }

@@ -16,6 +16,7 @@
 
 // One element: the caller's pointer and the physical neighbours (null at the ends).
 struct AMK_Lin_Node {
+    // The item, then the physically preceding and following nodes.
     void* item;
     AMK_Lin_Node* prev;
     AMK_Lin_Node* next;
@@ -75,6 +76,7 @@ public:
     // nothing. Cost: linear in both lists.
     AMK_Lin_List& operator=(const AMK_Lin_List& other);
 
+    // The number of items. Constant time.
     int num_entry() const;
 
     // The item at position i, as a reference that replaces the item in place when written.

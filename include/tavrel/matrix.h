@@ -42,6 +42,7 @@ public:
         return m_e[i][j] = v;
     }
 
+    // Rows become columns: the inverse, up to rounding, of a rotation or reflection matrix.
     MKMatrix transpose() const;
     // This matrix becomes this x b (this applied first). m *= m squares m.
     const MKMatrix& operator*=(const MKMatrix& b);

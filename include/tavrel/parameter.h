@@ -25,13 +25,16 @@ class MKParDirection;
 // first, so MKParameter(1) < 2 is the same test as MKParameter(1) < 2.0.
 class TAVREL_EXPORT MKParameter {
 public:
+    // 0.0 by default; otherwise the value as given.
     constexpr MKParameter() : m_value(0.0) {}
     constexpr MKParameter(double value) : m_value(value) {}
     MKParameter(const MKParameter&) = default;
     MKParameter& operator=(const MKParameter&) = default;
 
+    // The value; also what equality of two parameters compares.
     constexpr operator double() const { return m_value; }
 
+    // The negated value (-0 for 0).
     MKParameter operator-() const;
 
     // Each updates the value in place and returns a separate copy of the updated
@@ -77,6 +80,7 @@ TAVREL_EXPORT int operator>=(double a, const MKParameter& b);
 // A displacement in parameter space. Trivially copyable.
 class TAVREL_EXPORT MKParVector {
 public:
+    // (0, 0) by default; otherwise the components as given.
     constexpr MKParVector() : m_uv{0.0, 0.0} {}
     constexpr MKParVector(double u, double v) : m_uv{u, v} {}
     // Copies the first two elements of `uv`.
@@ -86,6 +90,7 @@ public:
     MKParVector(const MKParVector&) = default;
     MKParVector& operator=(const MKParVector&) = default;
 
+    // The components; the non-const forms return references that write through.
     double u() const { return m_uv[0]; }
     double v() const { return m_uv[1]; }
     double& u() { return m_uv[0]; }
@@ -94,6 +99,7 @@ public:
     // sqrt(u * u + v * v).
     double len() const;
 
+    // In place, component by component; each returns this vector.
     const MKParVector& operator+=(const MKParVector& d);
     const MKParVector& operator-=(const MKParVector& d);
     const MKParVector& operator*=(double s);
@@ -107,6 +113,7 @@ private:
 // A point of parameter space; not an MKParVector. Trivially copyable.
 class TAVREL_EXPORT MKParPosition {
 public:
+    // (0, 0) by default; otherwise the coordinates as given.
     constexpr MKParPosition() : m_uv{0.0, 0.0} {}
     constexpr MKParPosition(double u, double v) : m_uv{u, v} {}
     // Copies the first two elements of `uv`.
@@ -114,11 +121,13 @@ public:
     MKParPosition(const MKParPosition&) = default;
     MKParPosition& operator=(const MKParPosition&) = default;
 
+    // The coordinates; the non-const forms return references that write through.
     double u() const { return m_uv[0]; }
     double v() const { return m_uv[1]; }
     double& u() { return m_uv[0]; }
     double& v() { return m_uv[1]; }
 
+    // The point moved by `d` (+=) or by -`d` (-=), in place; each returns this point.
     const MKParPosition& operator+=(const MKParVector& d);
     const MKParPosition& operator-=(const MKParVector& d);
 
@@ -134,6 +143,7 @@ private:
 // renormalise. The conversion from MKParVector is implicit and normalises.
 class TAVREL_EXPORT MKParDirection {
 public:
+    // (0, 0), no direction, by default; otherwise (u, v) or `d` by the normalising rule.
     constexpr MKParDirection() : m_uv{0.0, 0.0} {}
     MKParDirection(double u, double v);
     MKParDirection(const MKParVector& d);
@@ -142,6 +152,7 @@ public:
     MKParDirection(const MKParDirection&) = default;
     MKParDirection& operator=(const MKParDirection&) = default;
 
+    // The components; writes through the non-const forms are not renormalised.
     double u() const { return m_uv[0]; }
     double v() const { return m_uv[1]; }
     double& u() { return m_uv[0]; }
@@ -151,6 +162,8 @@ private:
     double m_uv[2];
 };
 
+// Sums and differences follow the types: position - position is a vector, position +
+// vector is a position.
 TAVREL_EXPORT MKParVector operator+(const MKParVector& a, const MKParVector& b);
 TAVREL_EXPORT MKParPosition operator+(const MKParPosition& a, const MKParVector& b);
 TAVREL_EXPORT MKParPosition operator+(const MKParVector& a, const MKParPosition& b);
@@ -160,6 +173,7 @@ TAVREL_EXPORT MKParPosition operator-(const MKParPosition& a, const MKParVector&
 // (-u, -v); zeros become -0. A negated direction is not renormalised.
 TAVREL_EXPORT MKParVector operator-(const MKParVector& d);
 TAVREL_EXPORT MKParDirection operator-(const MKParDirection& d);
+// Both components times s, or divided by s (true divisions).
 TAVREL_EXPORT MKParVector operator*(const MKParVector& d, double s);
 TAVREL_EXPORT MKParVector operator*(double s, const MKParVector& d);
 TAVREL_EXPORT MKParVector operator/(const MKParVector& d, double s);

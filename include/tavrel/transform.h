@@ -68,9 +68,11 @@ public:
     MKVector translation() const { return m_translation; }
     // The scale, a number despite the name.
     double GetScalingMatrix() const { return m_scaling; }
+    // The three flags as stored.
     int rotate() const { return m_rotate; }
     int reflect() const { return m_reflect; }
     int shear() const { return m_shear; }
+    // The same six for a transform that may be absent: a null `t` gives the identity's.
     static MKMatrix affine(const MKTransf* t);
     static MKVector translation(const MKTransf* t);
     static double GetScalingMatrix(const MKTransf* t);
@@ -226,6 +228,7 @@ TAVREL_EXPORT MKTransf GetReflectTransf(const MKVector& normal);
 // Translation (p x F) - p; affine part and flags as for GetReflectTransf(normal).
 TAVREL_EXPORT MKTransf GetReflectTransf(const MKPosition& p, const MKUnitVector& normal);
 
+// Translation by v: identity affine part, scale 1, all flags 0.
 TAVREL_EXPORT MKTransf GetTranslateTransf(const MKVector& v);
 
 // The local frame with origin `origin`, first axis u and second axis in the plane of u and

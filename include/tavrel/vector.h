@@ -31,6 +31,7 @@ class MKUnitVector;
 // A free vector: a displacement with direction and magnitude. Trivially copyable.
 class TAVREL_EXPORT MKVector {
 public:
+    // (0, 0, 0) by default; otherwise the components as given.
     constexpr MKVector() : m_xyz{0.0, 0.0, 0.0} {}
     constexpr MKVector(double x, double y, double z) : m_xyz{x, y, z} {}
     // Copies the first three elements of `xyz`.
@@ -38,6 +39,7 @@ public:
     MKVector(const MKVector&) = default;
     MKVector& operator=(const MKVector&) = default;
 
+    // The components; the non-const forms return references that write through.
     double x() const { return m_xyz[0]; }
     double y() const { return m_xyz[1]; }
     double z() const { return m_xyz[2]; }
@@ -83,6 +85,7 @@ public:
     int GetComponentsAlongInclinedAxes(const MKUnitVector& a, const MKUnitVector& b,
                                        double& alpha, double& beta) const;
 
+    // In place, component by component; each returns this vector.
     const MKVector& operator+=(const MKVector& v);
     const MKVector& operator-=(const MKVector& v);
     const MKVector& operator*=(double s);
@@ -103,6 +106,7 @@ private:
 // point + vector is a point. Trivially copyable.
 class TAVREL_EXPORT MKPosition {
 public:
+    // (0, 0, 0) by default; otherwise the coordinates as given.
     constexpr MKPosition() : m_xyz{0.0, 0.0, 0.0} {}
     constexpr MKPosition(double x, double y, double z) : m_xyz{x, y, z} {}
     // Copies the first three elements of `xyz`.
@@ -110,6 +114,7 @@ public:
     MKPosition(const MKPosition&) = default;
     MKPosition& operator=(const MKPosition&) = default;
 
+    // The coordinates; the non-const forms return references that write through.
     double x() const { return m_xyz[0]; }
     double y() const { return m_xyz[1]; }
     double z() const { return m_xyz[2]; }
@@ -140,6 +145,8 @@ public:
     // Each coordinate with its sign flipped; zeros become -0.
     MKPosition operator-() const;
 
+    // In place, coordinate by coordinate (a point added as the vector from the origin);
+    // each returns this point.
     const MKPosition& operator+=(const MKVector& v);
     const MKPosition& operator+=(const MKPosition& p);
     const MKPosition& operator-=(const MKVector& v);
@@ -219,6 +226,7 @@ TAVREL_EXPORT MKVector operator-(const MKPosition& a, const MKPosition& b);
 TAVREL_EXPORT MKPosition operator-(const MKPosition& a, const MKVector& b);
 // Each component negated; zeros become -0 (which still compares equal to 0).
 TAVREL_EXPORT MKVector operator-(const MKVector& v);
+// Each component (or coordinate) times s.
 TAVREL_EXPORT MKVector operator*(const MKVector& v, double s);
 TAVREL_EXPORT MKVector operator*(double s, const MKVector& v);
 TAVREL_EXPORT MKPosition operator*(const MKPosition& p, double s);
