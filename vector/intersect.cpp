@@ -14,6 +14,8 @@
 #include <tavrel/intersect.h>
 #include <tavrel/vector.h>
 
+#include "frame/trig.h"
+
 namespace {
 
 // The strict band -tol < value < tol.
@@ -96,7 +98,7 @@ int MKIntersectCirclePlane(const MKPosition& centre, const double& radius,
     }
     if (e > radius)
         return 0;
-    const double half_chord = radius * std::cos(std::asin(e / radius));
+    const double half_chord = radius * tavrel::detail::cos(tavrel::detail::asin(e / radius));
     points[0] = foot + line_direction * half_chord;
     points[1] = foot - line_direction * half_chord;
     return 2;

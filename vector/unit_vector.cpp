@@ -10,6 +10,8 @@
 #include <tavrel/constants.h>
 #include <tavrel/vector.h>
 
+#include "frame/trig.h"
+
 namespace {
 
 double length(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
@@ -102,7 +104,7 @@ int MKVector::angle(const MKVector& other, double& result) const
         return 0;
     const double n = (*this * other).len();
     const double d = *this % other;
-    double a = std::atan2(n, d);
+    double a = tavrel::detail::atan2(n, d);
     if (std::fabs(a) < MK_RESNOR)
         a = 0.0;
     result = a;
