@@ -94,14 +94,12 @@ void compare_all(const char* who, int n, Sin ref_sin, Cos ref_cos, Asin ref_asin
 
 constexpr int kArguments = 800000;  // of each function (asin: three quarters of it)
 
-bool keep_all(double) { return false; }
-
 #if defined(__GLIBC__)
 TEST(TrigCompare, WithinOneUlpOfTheCLibrary)
 {
     compare_all("glibc", kArguments / kScale, [](double x) { return std::sin(x); },
                 [](double x) { return std::cos(x); }, [](double x) { return std::asin(x); },
-                [](double y, double x) { return std::atan2(y, x); }, keep_all);
+                [](double y, double x) { return std::atan2(y, x); }, [](double) { return false; });
 }
 #endif
 

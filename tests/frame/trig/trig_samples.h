@@ -11,37 +11,19 @@
 #include <cstring>
 #include <utility>
 
+#include "support/seeded.h"
+
 namespace tavrel_test {
 
-// splitmix64.
-class Seeded {
-public:
-    explicit Seeded(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (m_state += 0x9e3779b97f4a7c15u);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return z ^ (z >> 31);
-    }
-    // Uniform in [0, n).
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-    // Uniform in [0, 1), a multiple of 2^-53.
-    double unit() { return static_cast<double>(next() >> 11) * 0x1p-53; }
-    // A double of random sign and mantissa with binary exponent in [lo, hi]; exponents
-    // below -1022 give subnormals.
-    double with_exponent(int lo, int hi)
-    {
-        const int e = lo + below(hi - lo + 1);
-        const double m = 1.0 + unit();  // [1, 2)
-        const double v = e < -1022 ? std::ldexp(std::ldexp(m, e + 600), -600) : std::ldexp(m, e);
-        return (next() & 1) ? -v : v;
-    }
-    double sign() { return (next() & 1) ? -1.0 : 1.0; }
-
-private:
-    std::uint64_t m_state;
-};
+// A double of random sign and mantissa with binary exponent in [lo, hi]; exponents below
+// -1022 give subnormals.
+inline double with_exponent(Seeded& g, int lo, int hi)
+{
+    const int e = lo + g.below(hi - lo + 1);
+    const double m = 1.0 + g.unit();  // [1, 2)
+    const double v = e < -1022 ? std::ldexp(std::ldexp(m, e + 600), -600) : std::ldexp(m, e);
+    return (g.next() & 1) ? -v : v;
+}
 
 // Ulps between two doubles: the number of doubles from one to the other (+0 and -0 are
 // one value). Two NaNs are 0 apart, a NaN and a number infinitely far.
@@ -67,9 +49,9 @@ inline double sin_cos_argument(Seeded& g)
     case 0:
         return (g.unit() * 16.0 - 8.0);
     case 1:
-        return g.with_exponent(-30, 1023);
+        return with_exponent(g, -30, 1023);
     case 2:
-        return g.with_exponent(-2, 30);
+        return with_exponent(g, -2, 30);
     case 3: {
         const double k = static_cast<double>(1 + g.below(1 << 20));
         const double c = k * 0x1.921fb54442d18p0;  // near k pi/2
@@ -91,7 +73,7 @@ inline double asin_argument(Seeded& g)
     case 2:
         return g.sign() * (0.5 + (g.unit() - 0.5) * 0x1p-10);
     default:
-        return g.with_exponent(-1074, -1);
+        return with_exponent(g, -1074, -1);
     }
 }
 
@@ -101,15 +83,15 @@ inline void atan2_arguments(Seeded& g, double& y, double& x)
 {
     switch (g.below(3)) {
     case 0:
-        y = g.with_exponent(-1074, 1023);
-        x = g.with_exponent(-1074, 1023);
+        y = with_exponent(g, -1074, 1023);
+        x = with_exponent(g, -1074, 1023);
         break;
     case 1:
-        x = g.with_exponent(-40, 40);
+        x = with_exponent(g, -40, 40);
         y = x * (1.0 + (g.unit() - 0.5) * 0x1p-8) * g.sign();
         break;
     default: {
-        x = g.with_exponent(-500, 500);
+        x = with_exponent(g, -500, 500);
         const double ratio = (g.below(17) + (g.unit() - 0.5) * 0x1p-6) / 16.0;
         y = g.sign() * std::fabs(x) * ratio;
         if (g.next() & 1)
