@@ -27,5 +27,8 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 run_suite out/asan -DCMAKE_BUILD_TYPE=Debug -DTAVREL_SANITIZE=ON
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
+# The library built with a caller's contraction flags still fuses nothing.
+scripts/test-contraction.sh
+
 scripts/test-windows.sh
 echo "All test runs passed."
