@@ -120,6 +120,30 @@ inline double horner(const double (&c)[N], double z)
     return p;
 }
 
+// Estrin's scheme over c[lo .. lo + n): the halves of the coefficients evaluated apart
+// and joined with a power of z, so that the dependent chain is logarithmic in the degree.
+// zp[k] holds z^(2^k).
+template <std::size_t Lo, std::size_t Count, std::size_t N>
+inline double estrin_part(const double (&c)[N], const double* zp)
+{
+    if constexpr (Count == 1) {
+        return c[Lo];
+    } else {
+        constexpr std::size_t half = Count > 8 ? 8 : Count > 4 ? 4 : Count > 2 ? 2 : 1;
+        constexpr int level = half == 8 ? 3 : half == 4 ? 2 : half == 2 ? 1 : 0;
+        return estrin_part<Lo, half>(c, zp) + estrin_part<Lo + half, Count - half>(c, zp) * zp[level];
+    }
+}
+
+template <std::size_t N>
+inline double estrin(const double (&c)[N], double z)
+{
+    static_assert(N <= 16, "powers up to z^8 only");
+    const double z2 = z * z, z4 = z2 * z2;
+    const double zp[4] = {z, z2, z4, z4 * z4};
+    return estrin_part<0, N>(c, zp);
+}
+
 std::uint64_t bits_of(double x)
 {
     std::uint64_t u;
@@ -340,7 +364,7 @@ double asin(double x)
         return x;  // x^3 / 6 is below half an ulp of x
     if (ax <= 0.5) {
         const double z = x * x;
-        return x + x * (z * horner(kAsinPoly, z));
+        return x + x * (z * estrin(kAsinPoly, z));
     }
     if (ax == 1.0)
         return std::copysign(kPio2Dd[0], x);
@@ -349,7 +373,7 @@ double asin(double x)
     const double t = std::sqrt(u);
     const Dd tt = two_square(t);
     const double t_lo = ((u - tt.hi) - tt.lo) / (t + t);  // t + t_lo = sqrt(u) to ~106 bits
-    const double asin_tail = t_lo + (t * u) * horner(kAsinPoly, u);
+    const double asin_tail = t_lo + (t * u) * estrin(kAsinPoly, u);
     const Dd s = two_sum(kPio2Dd[0], -(t + t));
     const double r = s.hi + ((s.lo + kPio2Dd[1]) - (asin_tail + asin_tail));
     return std::copysign(r, x);
@@ -395,12 +419,15 @@ double atan2(double y, double x)
             n *= 0x1p600;
             d *= 0x1p600;
         }
-        const double a = n / d;
+        // One reciprocal serves the choice of j and the low part of the quotient; the high
+        // part need not be the rounded quotient, its residual is exact either way.
+        const double inv_d = 1.0 / d;
+        const double a = n * inv_d;
         const int j = static_cast<int>(a * 16.0 + 0.5);
         Dd q;  // (n - c d) / (d + c n), c = j / 16, in double-double
         if (j == 0) {
             const Dd e = two_prod(a, d);
-            q = {a, ((n - e.hi) - e.lo) / d};
+            q = {a, ((n - e.hi) - e.lo) * inv_d};
         } else {
             const double c = j * 0.0625;
             const Dd cd = two_prod(c, d);
@@ -408,10 +435,11 @@ double atan2(double y, double x)
             const Dd cn = two_prod(c, n);
             const Dd den0 = two_sum(d, cn.hi);
             const double den_lo = den0.lo + cn.lo;
-            const double qh = num.hi / den0.hi;
+            const double inv_den = 1.0 / den0.hi;
+            const double qh = num.hi * inv_den;
             const Dd e = two_prod(qh, den0.hi);
             const double rest = (((num.hi - e.hi) - e.lo) + num.lo) - qh * den_lo;
-            q = {qh, rest / den0.hi};
+            q = {qh, rest * inv_den};
         }
         const double z = q.hi * q.hi;
         const double poly = (q.hi * z) * horner(kAtanPoly, z);
