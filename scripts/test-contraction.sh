@@ -3,6 +3,8 @@
 #   CMAKE_CXX_FLAGS="-O3 -march=x86-64-v3 -ffp-contract=fast",
 # and shows that its own flags win: the contraction table and the determinism test must
 # pass against that build, and the library must hold no fused multiply-add instruction.
+# The determinism program itself is compiled with contraction on as well, as a caller
+# would be, while the table computes its expected values under the library's rules.
 # Skipped, with a message, on a CPU without FMA and AVX2 (x86-64-v3 programs would not
 # run). Exits non-zero on any failure.
 set -euo pipefail
@@ -20,7 +22,7 @@ echo "=== $build_dir (-O3 -march=x86-64-v3 -ffp-contract=fast)"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS="-O3 -march=x86-64-v3 -ffp-contract=fast" \
   -DTAVREL_WERROR=ON -DTAVREL_BUILD_TESTS=ON -DTAVREL_BUILD_EXAMPLES=OFF \
-  -DTAVREL_BUILD_BENCHMARKS=OFF >/dev/null
+  -DTAVREL_BUILD_BENCHMARKS=OFF -DTAVREL_DETERMINISM_CALLER_FLAGS=-ffp-contract=fast >/dev/null
 cmake --build "$build_dir" -j "$jobs" --target Tavrel tavrel_contraction_tests tavrel_determinism
 (cd "$build_dir" && ctest --output-on-failure --no-tests=error -j "$jobs" -R '^(Contraction\.|determinism$)')
 

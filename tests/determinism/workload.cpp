@@ -1,7 +1,8 @@
 // The determinism workload: a fixed seeded sequence of calls over the whole interface of
-// the library, family by family. Every input is made by exact integer work and exact
-// scaling, so it is the same wherever the program runs; what could differ is the
-// library's results, and the recorder hashes every one of them.
+// the library, family by family. Every input is made by integer work and by products and
+// sums that no contraction can change (no rounded product is ever added to), so it is the
+// same wherever and however the program is compiled; what could differ is the library's
+// results, and the recorder hashes every one of them.
 //
 // The trigonometric families are kept apart (angle, circle, rotation_matrix,
 // rotate_factories, xy_plane): the transforms of the other families are built without
@@ -10,6 +11,7 @@
 #include "workload.h"
 
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -69,9 +71,9 @@ public:
                                             0x1.921fb54442d18p0, 0x1.921fb54442d18p1, 6381956970095103.0 * 0x1p797};
             return values[below(static_cast<int>(sizeof values / sizeof values[0]))];
         }
-        if (k < 4) {
+        if (k < 4) {  // a few doubles either side of a multiple of pi/2
             const double turns = below(129) - 64;
-            return turns * 0x1.921fb54442d18p0 + (below(9) - 4) * 0x1p-50;
+            return ulps_from(turns * 0x1.921fb54442d18p0, below(9) - 4);
         }
         if (k < 6) {
             const double s = sign();
@@ -84,6 +86,19 @@ public:
             return u * static_cast<double>(1 << below(20));
         }
         return uniform() * 0.875;  // [-7, 7)
+    }
+
+    // x moved by n ulps away from zero (n > 0) or towards it, by integer steps on its bits:
+    // no floating-point sum that a caller's compiler could fuse with the product before.
+    static double ulps_from(double x, int n)
+    {
+        if (x == 0.0)
+            return n * 0x1p-1074;
+        std::uint64_t u;
+        std::memcpy(&u, &x, sizeof u);
+        u = static_cast<std::uint64_t>(static_cast<std::int64_t>(u) + n);
+        std::memcpy(&x, &u, sizeof x);
+        return x;
     }
 
     MKVector vector() { return MKVector{real(), real(), real()}; }
