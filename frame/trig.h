@@ -8,8 +8,8 @@
 // platform and under every compiler that honours IEEE 754 double arithmetic. Each is
 // within 1 ulp of the exact value over the whole double range, huge arguments included,
 // and follows the C standard's Annex F for signed zeros, infinities and NaN (the sign and
-// payload of a NaN result are not specified). They set neither errno nor any particular
-// floating-point exception flags.
+// payload of a NaN result are not specified). They never set errno, and which
+// floating-point exception flags they raise is not specified.
 //
 // With TAVREL_SYSTEM_TRIG defined (the CMake option of that name), the library calls the
 // C runtime's functions instead, and its trigonometric results are then the platform's.

@@ -99,10 +99,6 @@ def best_fit(name, h, weight, b, start=3):
     raise RuntimeError(name)
 
 
-def series_or(f_small, f, z):
-    return f_small(z) if z < mpf(2) ** -80 else f(z)
-
-
 # sin(r) = r + r z S(z), z = r^2: S(z) = (sin(sqrt z) - sqrt z) / (z sqrt z).
 def sin_tail(z):
     if z == 0:
