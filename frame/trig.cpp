@@ -28,8 +28,8 @@
 // 1 - z/2 recovered, where S and C are fitted polynomials (scripts/gen-trig-constants.py).
 //
 // asin. |x| <= 1/2: x + x z A(z), z = x^2. Beyond, asin(x) = pi/2 - 2 asin(t) with
-// t = sqrt((1 - |x|) / 2): 1 - |x| is exact, t is corrected to double-double by its
-// residual, and t^2 is the exact double (1 - |x|) / 2 itself.
+// t = sqrt((1 - |x|) / 2): 1 - |x| is exact, t is carried as a short head and a corrected
+// tail, and t^2 is the exact double (1 - |x|) / 2 itself.
 //
 // atan2. The special cases of Annex F first. Then with n = min(|x|, |y|) and
 // d = max(|x|, |y|), scaled together by a power of two into a safe range, theta =
@@ -99,6 +99,15 @@ inline Dd two_prod(double a, double b)
     split(b, bh, bl);
     const double e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
     return {p, e};
+}
+
+// a * b = p.hi + p.lo exactly when a has at most 26 significant bits (no split needed).
+inline Dd two_prod_short(double a, double b)
+{
+    const double p = a * b;
+    double bh, bl;
+    split(b, bh, bl);
+    return {p, (a * bh - p) + a * bl};
 }
 
 inline Dd two_square(double a)
@@ -368,13 +377,15 @@ double asin(double x)
     }
     if (ax == 1.0)
         return std::copysign(kPio2Dd[0], x);
-    // asin(|x|) = pi/2 - 2 asin(t), t = sqrt(u), u = (1 - |x|) / 2 exactly.
+    // asin(|x|) = pi/2 - 2 asin(t), t = sqrt(u), u = (1 - |x|) / 2 exactly. sqrt(u) is
+    // carried as w + c: w is t cut to 21 significant bits, so w * w and u - w * w are exact,
+    // and c = (u - w^2) / (t + w) to about 2^-72 t.
     const double u = (1.0 - ax) * 0.5;
     const double t = std::sqrt(u);
-    const Dd tt = two_square(t);
-    const double t_lo = ((u - tt.hi) - tt.lo) / (t + t);  // t + t_lo = sqrt(u) to ~106 bits
-    const double asin_tail = t_lo + (t * u) * estrin(kAsinPoly, u);
-    const Dd s = two_sum(kPio2Dd[0], -(t + t));
+    const double w = from_bits(bits_of(t) & 0xffffffff00000000u);
+    const double c = (u - w * w) / (t + w);
+    const double asin_tail = c + (t * u) * estrin(kAsinPoly, u);
+    const Dd s = fast_two_sum(kPio2Dd[0], -(w + w));
     const double r = s.hi + ((s.lo + kPio2Dd[1]) - (asin_tail + asin_tail));
     return std::copysign(r, x);
 }
@@ -430,10 +441,10 @@ double atan2(double y, double x)
             q = {a, ((n - e.hi) - e.lo) * inv_d};
         } else {
             const double c = j * 0.0625;
-            const Dd cd = two_prod(c, d);
+            const Dd cd = two_prod_short(c, d);  // c = j/16 has at most 5 bits
             const Dd num = two_sum(n - cd.hi, -cd.lo);  // n - cd.hi is exact
-            const Dd cn = two_prod(c, n);
-            const Dd den0 = two_sum(d, cn.hi);
+            const Dd cn = two_prod_short(c, n);
+            const Dd den0 = fast_two_sum(d, cn.hi);  // c n <= d
             const double den_lo = den0.lo + cn.lo;
             const double inv_den = 1.0 / den0.hi;
             const double qh = num.hi * inv_den;
@@ -443,10 +454,10 @@ double atan2(double y, double x)
         }
         const double z = q.hi * q.hi;
         const double poly = (q.hi * z) * horner(kAtanPoly, z);
-        const Dd s = two_sum(kAtanTable[j][0], q.hi);
+        const Dd s = fast_two_sum(kAtanTable[j][0], q.hi);  // atan(j/16) >= 1/16 > |q|, or 0
         theta = {s.hi, s.lo + (kAtanTable[j][1] + (q.lo + poly))};
     }
-    const Dd r = two_sum(base.hi, sign * theta.hi);
+    const Dd r = fast_two_sum(base.hi, sign * theta.hi);  // base is 0 or at least pi/2 >= theta
     const double result = r.hi + (r.lo + (base.lo + sign * theta.lo));
     return std::copysign(result, y);
 }
