@@ -1,24 +1,16 @@
-# Compiler settings shared by the library, its tests, benchmarks and examples.
-#
-# Every result of the library is fixed to the last bit by its evaluation order. The
-# compiler must therefore not fuse a multiply and an add into one FMA instruction
-# (which rounds once instead of twice), nor reassociate or use reciprocals: no
-# -ffp-contract other than off, no -ffast-math. The tests compute their expected values
-# with the same rule, so it applies to everything built here.
+# Compiler settings shared by the library, its tests, benchmarks and examples. The
+# floating-point rules are in TavrelFloatingPoint.cmake.
 
 set(CMAKE_CXX_EXTENSIONS OFF)
+include(TavrelFloatingPoint)
 
 if(MSVC)
-  add_compile_options(/fp:precise /W4)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    # clang-cl still fuses multiply-adds under /fp:precise.
-    add_compile_options(/clang:-ffp-contract=off)
-  endif()
+  add_compile_options(/W4)
   if(TAVREL_WERROR)
     add_compile_options(/WX)
   endif()
 else()
-  add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra -Wpedantic)
+  add_compile_options(-Wall -Wextra -Wpedantic)
   if(TAVREL_WERROR)
     add_compile_options(-Werror)
   endif()

@@ -36,5 +36,8 @@ unset ASAN_OPTIONS UBSAN_OPTIONS
 # The exported interface of libTavrel.so against the committed baseline (abidiff).
 scripts/check-abi.sh
 
+# The library built with a caller's contraction flags still fuses nothing.
+scripts/test-contraction.sh
+
 scripts/test-windows.sh
 echo "All test runs passed."

@@ -9,6 +9,8 @@
 
 #include <tavrel/matrix.h>
 
+#include "frame/trig.h"
+
 namespace {
 
 // Row-vector product (x, y, z) x m, component j.
@@ -90,8 +92,8 @@ MKMatrix GetRotationMatrix(double angle, const MKVector& axis)
 {
     MKMatrix m;
     const MKUnitVector n = normalise(axis);
-    const double s = std::sin(angle);
-    const double c = std::cos(angle);
+    const double s = tavrel::detail::sin(angle);
+    const double c = tavrel::detail::cos(angle);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             m.set_element(i, j, ((1.0 - c) * n[i]) * n[j]);

@@ -7,6 +7,8 @@
 #include <tavrel/constants.h>
 #include <tavrel/transform.h>
 
+#include "frame/trig.h"
+
 namespace {
 
 MKTransf translation_by(const MKVector& v) { return MKTransf(GetScalingMatrix(1.0), v, 1.0, 0, 0, 0); }
@@ -72,10 +74,10 @@ MKTransf get_transform_to_xy_plane(const MKUnitVector& n, const MKPosition& p)
 {
     MKTransf t;
     const double r = std::sqrt(n.z() * n.z() + n.y() * n.y());
-    const double a1 = std::atan2(n.x(), r);
+    const double a1 = tavrel::detail::atan2(n.x(), r);
     t *= GetRotateTransf(a1, MKYAxis);
     if (r > MK_RESABS) {
-        const double a2 = -std::atan2(n.y() / r, n.z() / r);
+        const double a2 = -tavrel::detail::atan2(n.y() / r, n.z() / r);
         t *= GetRotateTransf(a2, MKXAxis);
     }
     t *= GetTranslateTransf(MKVector(-p.x(), -p.y(), -p.z()));

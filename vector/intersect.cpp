@@ -15,6 +15,7 @@
 #include <tavrel/vector.h>
 
 #include "frame/tolerant_compare.h"
+#include "frame/trig.h"
 
 using tavrel::detail::near_zero;
 using tavrel::detail::within_band;
@@ -98,7 +99,7 @@ int MKIntersectCirclePlane(const MKPosition& centre, const double& radius,
     }
     if (e > radius)
         return 0;
-    const double half_chord = radius * std::cos(std::asin(e / radius));
+    const double half_chord = radius * tavrel::detail::cos(tavrel::detail::asin(e / radius));
     points[0] = foot + line_direction * half_chord;
     points[1] = foot - line_direction * half_chord;
     return 2;

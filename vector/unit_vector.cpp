@@ -11,6 +11,7 @@
 #include <tavrel/vector.h>
 
 #include "frame/tolerant_compare.h"
+#include "frame/trig.h"
 
 using tavrel::detail::near_zero;
 using tavrel::detail::within_band;
@@ -105,7 +106,7 @@ int MKVector::angle(const MKVector& other, double& result) const
         return 0;
     const double n = (*this * other).len();
     const double d = *this % other;
-    double a = std::atan2(n, d);
+    double a = tavrel::detail::atan2(n, d);
     if (near_zero(a, MK_RESNOR))
         a = 0.0;
     result = a;

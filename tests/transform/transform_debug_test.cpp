@@ -1,29 +1,20 @@
 // The text dump of a transform, byte for byte.
 
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <tavrel/transform.h>
 
+#include "support/dump_text.h"
+
 namespace {
 
-// What debug() writes, read back from a temporary file.
+// What debug() writes.
 std::string dump(const MKTransf& t, const char* label)
 {
-    std::FILE* f = std::tmpfile();
-    if (!f) {
-        ADD_FAILURE() << "no temporary file";
-        return std::string();
-    }
-    t.debug(label, f);
-    std::rewind(f);
     std::string text;
-    char buf[256];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        text.append(buf, n);
-    std::fclose(f);
+    if (!tavrel_test::read_dump(t, label, text))
+        ADD_FAILURE() << "no temporary file";
     return text;
 }
 

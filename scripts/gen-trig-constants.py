@@ -1,0 +1,441 @@
+#!/usr/bin/python3
+"""Generates the constants of the library's own trigonometry and the reference table of
+its accuracy test, with high-precision arithmetic (Debian's python3-mpmath).
+
+    /usr/bin/python3 scripts/gen-trig-constants.py
+
+writes frame/trig_constants.inc (polynomial coefficients, the splits of pi/2, the bits of
+2/pi, the arctangents of j/16) and tests/frame/trig/trig_reference.inc (arguments where the
+reductions and polynomials are hardest, with the exact results to about 120 bits). The
+build and the tests only read the committed files; run this again only to change them.
+
+The polynomials are weighted least-squares fits at Chebyshev nodes (close to minimax),
+rounded to double one coefficient at a time, each later coefficient refitted to absorb
+the rounding of the earlier ones. Each gets the smallest degree whose error, with the
+rounded coefficients, stays below 2^-60 relative to the function.
+"""
+
+import math
+import os
+import sys
+from fractions import Fraction
+
+import mpmath
+from mpmath import mp, mpf
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+mp.prec = 400
+
+TARGET = mpf(2) ** -60      # polynomial error bound, relative to the function
+DBL_MAX = float.fromhex("0x1.fffffffffffffp+1023")
+
+
+def rnd(x):
+    """x rounded to the nearest double (mpmath rounds to nearest even)."""
+    with mp.workprec(53):
+        return float(+x)
+
+
+def dd(x):
+    """x as an unevaluated sum hi + lo of two doubles."""
+    hi = rnd(x)
+    lo = rnd(x - mpf(hi))
+    return hi, lo
+
+
+def hexf(x):
+    if x != x:
+        return "kNaN"
+    if x == float("inf"):
+        return "kInf"
+    if x == -float("inf"):
+        return "-kInf"
+    return float.hex(x)
+
+
+# ---------------------------------------------------------------------------------------
+# Polynomial fits
+
+def fit(h, weight, b, degree, nodes=None):
+    """Coefficients c0..c_degree (doubles) of P(z) ~ h(z) on [0, b], weighted by weight(z)."""
+    n = degree + 1
+    m = nodes or 6 * n
+    zs = [b * (1 - mpmath.cos(mp.pi * (i + mpf(0.5)) / m)) / 2 for i in range(m)]
+    hv = [h(z) for z in zs]
+    wv = [weight(z) for z in zs]
+    coeffs = []
+    for k in range(n):
+        # Least squares for c_k..c_degree with the rounded c_0..c_{k-1} fixed.
+        cols = list(range(k, n))
+        A = mpmath.matrix(m, len(cols))
+        rhs = mpmath.matrix(m, 1)
+        for i, z in enumerate(zs):
+            fixed = sum(mpf(c) * z ** j for j, c in enumerate(coeffs))
+            rhs[i] = (hv[i] - fixed) * wv[i]
+            for jj, j in enumerate(cols):
+                A[i, jj] = z ** j * wv[i]
+        sol, _ = mpmath.qr_solve(A, rhs)
+        coeffs.append(rnd(sol[0]))
+    return coeffs
+
+
+def poly_error(coeffs, h, weight, b, samples=4000):
+    """Largest weighted error of the rounded polynomial, sampled densely."""
+    worst = mpf(0)
+    for i in range(samples + 1):
+        z = b * mpf(i) / samples
+        p = sum(mpf(c) * z ** j for j, c in enumerate(coeffs))
+        worst = max(worst, abs((p - h(z)) * weight(z)))
+    return worst
+
+
+def best_fit(name, h, weight, b, start=3):
+    for degree in range(start, 30):
+        coeffs = fit(h, weight, b, degree)
+        err = poly_error(coeffs, h, weight, b)
+        if err < TARGET:
+            print(f"{name}: degree {degree}, error 2^{float(mpmath.log(err, 2)):.1f}", file=sys.stderr)
+            return coeffs
+    raise RuntimeError(name)
+
+
+# sin(r) = r + r z S(z), z = r^2: S(z) = (sin(sqrt z) - sqrt z) / (z sqrt z).
+def sin_tail(z):
+    if z == 0:
+        return mpf(-1) / 6
+    s = mpmath.sqrt(z)
+    return (mpmath.sin(s) - s) / (z * s)
+
+
+# cos(r) = 1 - z/2 + z^2 C(z): C(z) = (cos(sqrt z) - 1 + z/2) / z^2.
+def cos_tail(z):
+    if z == 0:
+        return mpf(1) / 24
+    return (mpmath.cos(mpmath.sqrt(z)) - 1 + z / 2) / (z * z)
+
+
+def asin_tail(z):
+    if z == 0:
+        return mpf(1) / 6
+    s = mpmath.sqrt(z)
+    return (mpmath.asin(s) - s) / (z * s)
+
+
+def atan_tail(z):
+    if z == 0:
+        return mpf(-1) / 3
+    s = mpmath.sqrt(z)
+    return (mpmath.atan(s) - s) / (z * s)
+
+
+# The reduced argument of sin and cos may pass pi/4 a little, by the rounding of the
+# quadrant estimate; the fits cover it.
+R_MAX = mp.pi / 4 + mpf(2) ** -30
+# The arctangent kernel takes |d| <= 1/32 plus the slack of choosing j from a rounded
+# quotient.
+D_MAX = mpf(1) / 32 + mpf(2) ** -30
+
+
+def make_polys():
+    zr = R_MAX ** 2
+    sin_c = best_fit("sin", sin_tail, lambda z: z, zr)
+    # cos >= 0.7 on the interval: the weight z^2 is the error relative to the result.
+    cos_c = best_fit("cos", cos_tail, lambda z: z * z / mpmath.cos(mpmath.sqrt(z)), zr)
+    asin_c = best_fit("asin", asin_tail, lambda z: z, mpf(1) / 4)
+    atan_c = best_fit("atan", atan_tail, lambda z: z, D_MAX ** 2)
+    return sin_c, cos_c, asin_c, atan_c
+
+
+# ---------------------------------------------------------------------------------------
+# Constants of the argument reductions
+
+def truncate_bits(x, bits):
+    """x truncated to its leading `bits` significant bits (x > 0)."""
+    e = int(mpmath.floor(mpmath.log(x, 2)))
+    scale = mpf(2) ** (bits - 1 - e)
+    return mpmath.floor(x * scale) / scale
+
+
+def pio2_split():
+    """pi/2 = P1 + P2 + P3 + P4 (+ tail), P1..P3 of 33 bits so k * Pi is exact for k < 2^20."""
+    rest = mp.pi / 2
+    parts = []
+    for _ in range(3):
+        p = truncate_bits(rest, 33)
+        parts.append(rnd(p))
+        assert mpf(parts[-1]) == p
+        rest -= p
+    parts.append(rnd(rest))
+    return parts
+
+
+PAD_BITS = 64        # zero bits in front of 2/pi, for arguments below 2^53
+TWO_OVER_PI_BITS = 1216
+
+
+def two_over_pi_words():
+    total = PAD_BITS + TWO_OVER_PI_BITS + 4 * 64
+    total -= total % 64
+    with mp.workprec(total + 64):
+        n = int(mpmath.floor((2 / mp.pi) * mpf(2) ** (total - PAD_BITS)))
+    words = []
+    for w in range(total // 64):
+        shift = total - 64 * (w + 1)
+        words.append((n >> shift) & ((1 << 64) - 1))
+    return words
+
+
+def write_constants(path):
+    sin_c, cos_c, asin_c, atan_c = make_polys()
+    p1, p2, p3, p4 = pio2_split()
+    words = two_over_pi_words()
+    out = []
+    out.append("// Generated by scripts/gen-trig-constants.py: do not edit by hand.")
+    out.append("// Constants of frame/trig.cpp; see the implementation notes there.")
+    out.append("")
+
+    def arr(name, values, comment):
+        out.append(f"// {comment}")
+        out.append(f"constexpr double {name}[] = {{")
+        for v in values:
+            out.append(f"    {hexf(v)},")
+        out.append("};")
+        out.append("")
+
+    arr("kSinPoly", sin_c, "sin(r) = r + r z S(z), z = r * r, |r| <= pi/4 + 2^-30: coefficients of S, z^0 first.")
+    arr("kCosPoly", cos_c, "cos(r) = 1 - z / 2 + z^2 C(z): coefficients of C, z^0 first.")
+    arr("kAsinPoly", asin_c, "asin(x) = x + x z A(z), z = x * x <= 1/4: coefficients of A, z^0 first.")
+    arr("kAtanPoly", atan_c, "atan(d) = d + d z T(z), z = d * d, |d| <= 1/32 + 2^-30: coefficients of T.")
+
+    out.append("// pi/2 = kPio2[0] + kPio2[1] + kPio2[2] + kPio2[3] to about 150 bits; the first three")
+    out.append("// have 33 significant bits, so k * kPio2[i] is exact for k below 2^20.")
+    out.append("constexpr double kPio2[] = {" + ", ".join(hexf(v) for v in (p1, p2, p3, p4)) + "};")
+    out.append("")
+    for name, value, what in (
+        ("kPio2Dd", mp.pi / 2, "pi/2"),
+        ("kPiDd", mp.pi, "pi"),
+        ("kPio4Dd", mp.pi / 4, "pi/4"),
+        ("k3Pio4Dd", 3 * mp.pi / 4, "3 pi/4"),
+    ):
+        hi, lo = dd(value)
+        out.append(f"// {what} as hi + lo.")
+        out.append(f"constexpr double {name}[] = {{{hexf(hi)}, {hexf(lo)}}};")
+    out.append("// 2/pi rounded to double, for the quadrant estimate.")
+    out.append(f"constexpr double kTwoOverPi = {hexf(rnd(2 / mp.pi))};")
+    out.append("")
+    out.append("// atan(j / 16) for j = 0..16, as hi + lo.")
+    out.append("constexpr double kAtanTable[][2] = {")
+    for j in range(17):
+        hi, lo = dd(mpmath.atan(mpf(j) / 16))
+        out.append(f"    {{{hexf(hi)}, {hexf(lo)}}},")
+    out.append("};")
+    out.append("")
+    out.append(f"// The bits of 2/pi, most significant first, after {PAD_BITS} zero bits: bit")
+    out.append(f"// {PAD_BITS} + i - 1 of this string (bit 0 the top bit of word 0) is the bit of weight")
+    out.append("// 2^-i of 2/pi.")
+    out.append(f"constexpr int kTwoOverPiPadBits = {PAD_BITS};")
+    out.append("constexpr std::uint64_t kTwoOverPiBits[] = {")
+    for i in range(0, len(words), 3):
+        out.append("    " + " ".join(f"0x{w:016x}u," for w in words[i:i + 3]))
+    out.append("};")
+    with open(path, "w") as f:
+        f.write("\n".join(out) + "\n")
+
+
+# ---------------------------------------------------------------------------------------
+# Reference table
+
+def from_bits(m, e):
+    return float(Fraction(m) * Fraction(2) ** e)
+
+
+def reduction_worst_cases():
+    """The double closest to a multiple of pi/2 in each binade 2^E <= x < 2^(E+1), as
+    (log2 |x - k pi/2|, m, E - 52) with x = m 2^(E-52). Candidates come from the continued
+    fraction of theta = frac(2^(E-52) 2/pi): the convergent denominators q, their sums and
+    differences with small multiples of the one before, and small multiples of these moved
+    into [2^52, 2^53); the nearest of them to an integer multiple of 1/theta is kept."""
+    found = []
+    lo_m, hi_m = 1 << 52, 1 << 53
+    with mp.workprec(1400):
+        two_over_pi = 2 / mp.pi
+        for exp in range(1, 1024):
+            theta = mpmath.frac(mpf(2) ** (exp - 52) * two_over_pi)
+            dens = [1, 0]
+            x = theta
+            while dens[-1] < 4 * hi_m:
+                a = int(mpmath.floor(x))
+                dens.append(a * dens[-1] + dens[-2])
+                rest = x - a
+                if rest == 0:
+                    break
+                x = 1 / rest
+            dens = [q for q in dens if q > 0]
+            cands = set()
+            for i in range(1, len(dens)):
+                for a in range(-3, 4):
+                    q = dens[i] + a * dens[i - 1]
+                    if q <= 0:
+                        continue
+                    t0 = max(1, -(-lo_m // q))
+                    for t in range(t0, t0 + 4):
+                        if lo_m <= t * q < hi_m:
+                            cands.add(t * q)
+            best = None
+            for m in cands:
+                v = m * theta
+                dist = abs(v - mpmath.nint(v))
+                if best is None or dist < best[0]:
+                    best = (dist, m)
+            if best:
+                log_r = float(mpmath.log(best[0] * mp.pi / 2, 2))
+                found.append((log_r, best[1], exp - 52))
+    return found
+
+
+def sample_args():
+    """(function, y or x, x or None) arguments of the reference table."""
+    rows = []
+    tiny = [float.fromhex(s) for s in (
+        "0x0.0000000000001p-1022", "0x0.8p-1022", "0x1p-1022", "0x1p-600", "0x1.8p-300",
+        "0x1p-60", "0x1.fffffffffffffp-28", "0x1p-27", "0x1.0000000000001p-27", "0x1p-26",
+        "0x1.6a09e667f3bcdp-27", "0x1p-20", "0x1p-10")]
+    for x in tiny:
+        for s in (x, -x):
+            rows += [("sin", s), ("cos", s), ("asin", s)]
+    rows += [("sin", 0.0), ("sin", -0.0), ("cos", 0.0), ("cos", -0.0), ("asin", 0.0), ("asin", -0.0)]
+    # Near multiples of pi/2: the nearest doubles and their neighbours.
+    for k in list(range(1, 41)) + [100, 355, 710, 1000, 10000, 100000, 1000000, 2 ** 20 - 1,
+                                    2 ** 20, 2 ** 20 + 1, 2 ** 30, 2 ** 40]:
+        c = rnd(k * mp.pi / 2)
+        for x in (math.nextafter(c, 0.0), c, math.nextafter(c, math.inf)):
+            for f in ("sin", "cos"):
+                rows += [(f, x), (f, -x)]
+    # Where the reductions hand over, and around pi/4.
+    for x in (float.fromhex("0x1.921fb54442d18p-1"), float.fromhex("0x1.921fb54442d19p-1"),
+              float.fromhex("0x1.921fb54442d17p-1"), 0.5, 1.0, 2.0, 3.0, 10.0, 100.0, 1e5,
+              float.fromhex("0x1.fffffffffffffp+19"), float.fromhex("0x1p+20"),
+              float.fromhex("0x1.0000000000001p+20"), 1e6, 1e7, 1e10, 1e15, 1e16,
+              float.fromhex("0x1p+52"), float.fromhex("0x1p+53"), float.fromhex("0x1p+63"),
+              float.fromhex("0x1p+64"), 1e22, 1e30, 1e100, 1e200, 1e300, 1e308, DBL_MAX,
+              float.fromhex("0x1.fffffffffffffp+1022")):
+        for f in ("sin", "cos"):
+            rows += [(f, x), (f, -x)]
+    # The hardest reductions of each binade from the continued fraction scan, worst first,
+    # with the case known from the literature among them.
+    cases = reduction_worst_cases()
+    cases.sort()
+    picked = cases[:40] + cases[::25]
+    for _, m, e in picked:
+        x = from_bits(m, e)
+        for f in ("sin", "cos"):
+            rows += [(f, x), (f, -x)]
+    # asin: near 1/2 (the change of formula), near 1, and a spread.
+    for x in (0.5, float.fromhex("0x1.fffffffffffffp-2"), float.fromhex("0x1.0000000000001p-1"),
+              0.25, 0.75, 0.9, 0.975, 0.99, 0.999999,
+              float.fromhex("0x1.fffffffffffffp-1"), float.fromhex("0x1.ffffffffffffep-1"),
+              float.fromhex("0x1.ffffffffffff0p-1"), 1.0, float.fromhex("0x1.0000000000001p+0"),
+              2.0, 1e300):
+        rows += [("asin", x), ("asin", -x)]
+    for i in range(1, 64):
+        rows.append(("asin", i / 64.0))
+    # atan2: every quadrant and axis, the octant lines, j/16 ratios, extreme magnitudes.
+    vals = [0.0, -0.0, 1.0, -1.0, 3.0, -3.0, float("inf"), -float("inf"), float("nan")]
+    for y in vals:
+        for x in vals:
+            rows.append(("atan2", y, x))
+    for y, x in ((1.0, 1.0), (1.0, -1.0), (-1.0, 1.0), (-1.0, -1.0),
+                 (1.0, float.fromhex("0x1.0000000000001p+0")), (float.fromhex("0x1.0000000000001p+0"), 1.0),
+                 (DBL_MAX, DBL_MAX), (DBL_MAX, -DBL_MAX), (DBL_MAX, 1.0), (1.0, DBL_MAX),
+                 (-1.0, DBL_MAX), (1.0, -DBL_MAX), (5e-324, 1.0), (1.0, 5e-324), (5e-324, 5e-324),
+                 (5e-324, -5e-324), (-5e-324, -1e300), (1e-300, 1e300), (1e300, 1e-300),
+                 (float.fromhex("0x1p-1022"), float.fromhex("0x1.8p-1022")),
+                 (float.fromhex("0x1p-1060"), float.fromhex("0x1p-1070")),
+                 (3e-310, 7e-310), (1e-10, 1.0), (1.0, 1e10), (1e-20, -1.0), (-1e-20, -1.0),
+                 (1.0, 1e-20), (1e160, 1e-160), (1e150, 3e150), (-4e-150, 1e-150)):
+        rows.append(("atan2", y, x))
+    for j in range(0, 17):
+        for dj in (-1, 0, 1):
+            y = rnd(mpf(j) / 16) if j else 0.0
+            if dj and j:
+                y = float(mpf(y) + dj * mpf(2) ** -56)
+            for sy, sx in ((1, 1), (1, -1), (-1, 1), (-1, -1)):
+                rows.append(("atan2", sy * y, sx * 1.0))
+                rows.append(("atan2", sx * 1.0, sy * y))
+        y = (2 * j + 1) / 64.0
+        rows.append(("atan2", y, 1.0))
+        rows.append(("atan2", 7.0 * y, 7.0))
+    return rows
+
+
+def exact(fn, a, b=None):
+    """(kind, hi, lo) of fn at the doubles a, b: kind 0 a finite value, 1 an exact special
+    value (hi is the bits to match), 2 a NaN."""
+    nan = float("nan")
+    inf = float("inf")
+    if fn in ("sin", "cos"):
+        if a != a or a in (inf, -inf):
+            return 2, nan, 0.0
+        if a == 0:
+            return 1, (a if fn == "sin" else 1.0), 0.0
+        with mp.workprec(2400):
+            v = mpmath.sin(mpf(a)) if fn == "sin" else mpmath.cos(mpf(a))
+            hi, lo = dd(v)
+        return 0, hi, lo
+    if fn == "asin":
+        if a != a or abs(a) > 1:
+            return 2, nan, 0.0
+        if a == 0:
+            return 1, a, 0.0
+        v = mpmath.asin(mpf(a))
+        hi, lo = dd(v)
+        return 0, hi, lo
+    y, x = a, b
+    if y != y or x != x:
+        return 2, nan, 0.0
+    sy = math.copysign(1.0, y)
+    sx = math.copysign(1.0, x)
+    pi = rnd(mp.pi)
+    if y == 0:
+        return 1, math.copysign(pi if sx < 0 else 0.0, y), 0.0
+    if math.isinf(y):
+        if math.isinf(x):
+            v = rnd(3 * mp.pi / 4) if x < 0 else rnd(mp.pi / 4)
+        else:
+            v = rnd(mp.pi / 2)
+        return 1, math.copysign(v, y), 0.0
+    if math.isinf(x):
+        return 1, math.copysign(pi if x < 0 else 0.0, y), 0.0
+    if x == 0:
+        return 1, math.copysign(rnd(mp.pi / 2), y), 0.0
+    v = mpmath.atan2(mpf(y), mpf(x))
+    hi, lo = dd(v)
+    return 0, hi, lo
+
+
+def write_reference(path):
+    rows = sample_args()
+    seen = set()
+    out = []
+    out.append("// Generated by scripts/gen-trig-constants.py: do not edit by hand.")
+    out.append("// {function, argument (y for atan2), second argument of atan2, kind, hi, lo}: the")
+    out.append("// exact result is hi + lo to about 120 bits (kind kValue), or hi exactly (kExact),")
+    out.append("// or a NaN (kNaNResult).")
+    kinds = {0: "kValue", 1: "kExact", 2: "kNaNResult"}
+    for row in rows:
+        fn, a = row[0], row[1]
+        b = row[2] if len(row) > 2 else 0.0
+        key = (fn, float.hex(a) if a == a else "nan", float.hex(b) if b == b else "nan")
+        if key in seen:
+            continue
+        seen.add(key)
+        kind, hi, lo = exact(fn, a, b if fn == "atan2" else None)
+        out.append(f"{{Fn::k{fn.capitalize()}, {hexf(a)}, {hexf(b)}, {kinds[kind]}, {hexf(hi)}, {hexf(lo)}}},")
+    with open(path, "w") as f:
+        f.write("\n".join(out) + "\n")
+    print(f"reference table: {len(seen)} rows", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    write_constants(os.path.join(ROOT, "frame", "trig_constants.inc"))
+    write_reference(os.path.join(ROOT, "tests", "frame", "trig", "trig_reference.inc"))
