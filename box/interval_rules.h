@@ -7,12 +7,9 @@
 // no call per axis, the ranges in registers, and one copy of each rule.
 //
 // A rule reads its operands as `range` values (the three stored fields) and returns the
-// stored fields of its result; store() then writes a result back into an MKInterval (and
-// box_rules.h into a box) in 16-byte pieces, the widths in which a caller's compiler copies
-// the whole value. A value written field by field (8, 8 and 4 bytes) and then copied with
-// 16-byte loads stalls on every load that spans two of those stores; written in the widths
-// it is read, each load is forwarded from one store. The padding after the kind is written
-// as zero bytes.
+// stored fields of its result, which are then written in one pass over the whole value,
+// in the widths in which they are read next (see "Writing results" below), never field by
+// field. The padding after the kind is written as zero bytes.
 //
 // Every rule performs exactly the IEEE operations and comparisons of the interval rules,
 // in their order; the `fast_` forms are the same rules for operands known to be finite and
@@ -268,16 +265,16 @@ TAVREL_RULE bool contains(const range& a, double x)
 // 16 and 4 bytes of padding, 24 bytes in all; a box is its intervals end to end. A run of
 // ranges is thus a run of 8-byte words: low, high, kind with zero padding, low, ...
 //
-// Two ways of writing them, each for the reads that follow (measured on x86-64, where a
-// load is forwarded from a pending store only when that one store covers it, and fastest
-// when the two have the same address and width):
-// - write_value, for a result returned by value: two words per 16-byte store from the
-//   start, and a last odd word by itself. The caller copies the returned temporary with
-//   16-byte loads, each now served by one store.
-// - write_back, for the object a compound operation changes in place (`a |= b`): one
-//   8-byte store per word. The next operation on it reads its fields, each of which now
-//   has a store of its own address and width, and a 16-byte copy reads exactly two whole
-//   stores, never a 4-byte kind store beside the 8-byte low that follows it.
+// Two ways of writing them, each for the reads that most likely follow. A load is served
+// quickly from a pending store that covers it alone, fastest when both have the same
+// address and a width of at most 8 bytes; a load that spans two or more stores waits
+// longer (measured with bench/box_bench.cpp on x86-64):
+// - write_value, for a result returned by value (`a | b`): two words per 16-byte store from
+//   the start, and a last odd word by itself. The caller copies the returned temporary
+//   with 16-byte loads, each served by one store.
+// - write_back, for the object a compound operation changes in place (`acc |= b`): one
+//   8-byte store per word. The next operation on it reads its fields, each served by a
+//   store of its own address and width; a 16-byte copy of it reads two whole stores.
 static_assert(std::is_standard_layout<MKInterval>::value && sizeof(MKInterval) == 24 &&
                   sizeof(eMKIntervalType) == 4,
               "MKInterval is low, high and a 32-bit kind, 24 bytes");

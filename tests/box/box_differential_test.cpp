@@ -493,7 +493,7 @@ TEST(IntervalDifferential, EveryOperationAgainstTheReference)
 
 template <class Box>
 class BoxDifferential : public ::testing::Test {};
-TYPED_TEST_SUITE(BoxDifferential, box_test::BoxTypes);
+TYPED_TEST_SUITE(BoxDifferential, box_test::BoxTypes, );
 
 TYPED_TEST(BoxDifferential, EveryOperationAgainstTheReference)
 {

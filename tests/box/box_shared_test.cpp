@@ -44,7 +44,7 @@ protected:
         return T::make_point(at);
     }
 };
-TYPED_TEST_SUITE(BoxShared, BoxTypes);
+TYPED_TEST_SUITE(BoxShared, BoxTypes, );
 
 TYPED_TEST(BoxShared, AbsentBoxIsTheWholeSpace)
 {

@@ -83,6 +83,8 @@ Box first_axis(const MKInterval& r, const MKInterval& others)
     return box_type<Box>::make(ranges);
 }
 
+// For TYPED_TEST_SUITE(Suite, BoxTypes, ): the empty name-generator argument spares clang's
+// -Wpedantic warning about a variadic macro called without one.
 using BoxTypes = ::testing::Types<MKBox, MKParBox>;
 
 }  // namespace box_test
