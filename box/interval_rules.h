@@ -8,8 +8,8 @@
 //
 // A rule reads its operands as `range` values (the three stored fields) and returns the
 // stored fields of its result, which are then written in one pass over the whole value,
-// in the widths in which they are read next (see "Writing results" below), never field by
-// field. The padding after the kind is written as zero bytes.
+// in the widths in which they are most likely read next (see "Writing results" below). The
+// padding after a kind is written as zero bytes, where it is the value's own.
 //
 // Every rule performs exactly the IEEE operations and comparisons of the interval rules,
 // in their order; the `fast_` forms are the same rules for operands known to be finite and
@@ -272,9 +272,10 @@ TAVREL_RULE bool contains(const range& a, double x)
 // - write_value, for a result returned by value (`a | b`): two words per 16-byte store from
 //   the start, and a last odd word by itself. The caller copies the returned temporary
 //   with 16-byte loads, each served by one store.
-// - write_back, for the object a compound operation changes in place (`acc |= b`): one
+// - write_back, for a box that a compound operation changes in place (`acc |= b`): one
 //   8-byte store per word. The next operation on it reads its fields, each served by a
 //   store of its own address and width; a 16-byte copy of it reads two whole stores.
+//   An interval changed in place is written by store(), below.
 static_assert(std::is_standard_layout<MKInterval>::value && sizeof(MKInterval) == 24 &&
                   sizeof(eMKIntervalType) == 4,
               "MKInterval is low, high and a 32-bit kind, 24 bytes");
@@ -383,11 +384,16 @@ TAVREL_RULE void write_back(void* to, const range (&r)[N])
     store_words_from<0>(static_cast<unsigned char*>(to), r);
 }
 
-// The interval `to` becomes r, in place.
+// The interval `to` becomes r, in place, low and high as by write_back but the kind in its
+// own 4 bytes: an interval may be a base class or a [[no_unique_address]] member, whose tail
+// padding the compiler may give to the next member, so that padding is not the interval's
+// to write. (A box's padding is its own: its last range is a whole member.)
 TAVREL_RULE void store(MKInterval& to, const range& r)
 {
-    const range one[1] = {r};
-    write_back(&to, one);
+    unsigned char* at = reinterpret_cast<unsigned char*>(&to);
+    store_word(at, low_word(r));
+    store_word(at + 8, high_word(r));
+    std::memcpy(at + 16, &r.kind, sizeof r.kind);
 }
 
 // A new interval holding r, to be returned by value.
