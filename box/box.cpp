@@ -1,14 +1,16 @@
-// Spatial boxes: every operation applies the interval operation to the x, y and z ranges
-// independently; only equality reads MK_RESABS, through point equality of the corners.
+// Spatial boxes: every operation applies the interval rule to the x, y and z ranges
+// independently (box_rules.h, shared with the parameter boxes); only equality reads
+// MK_RESABS, through point equality of the corners.
 
 #include <tavrel/box.h>
 
-namespace {
+#include "box_rules.h"
 
-// What an absent box answers for each of its ranges: the whole line.
-MKInterval whole_line() { return MKInterval(MK_INTERVAL_INFINITE, nullptr, nullptr); }
+namespace rules = tavrel::detail;
 
-}  // namespace
+using rules::load;
+using rules::make_box;
+using rules::store;
 
 MKBox::MKBox(const MKInterval& x, const MKInterval& y, const MKInterval& z)
     : m_x(x), m_y(y), m_z(z)
@@ -24,150 +26,129 @@ MKBox::MKBox(const MKPosition& a, const MKPosition& b)
 
 MKPosition MKBox::low() const { return MKPosition(m_x.low(), m_y.low(), m_z.low()); }
 MKPosition MKBox::high() const { return MKPosition(m_x.high(), m_y.high(), m_z.high()); }
-MKPosition MKBox::mid() const { return MKPosition(m_x.mid_pt(), m_y.mid_pt(), m_z.mid_pt()); }
 
-MKInterval MKBox::x_range(const MKBox* b) { return b ? b->m_x : whole_line(); }
-MKInterval MKBox::y_range(const MKBox* b) { return b ? b->m_y : whole_line(); }
-MKInterval MKBox::z_range(const MKBox* b) { return b ? b->m_z : whole_line(); }
+MKPosition MKBox::mid() const
+{
+    return MKPosition(rules::mid_pt(load(m_x)), rules::mid_pt(load(m_y)), rules::mid_pt(load(m_z)));
+}
+
+MKInterval MKBox::x_range(const MKBox* b) { return b ? b->m_x : rules::whole_line_interval(); }
+MKInterval MKBox::y_range(const MKBox* b) { return b ? b->m_y : rules::whole_line_interval(); }
+MKInterval MKBox::z_range(const MKBox* b) { return b ? b->m_z : rules::whole_line_interval(); }
 
 void MKBox::x_setrange(MKInterval& r) { m_x = r; }
 void MKBox::y_setrange(MKInterval& r) { m_y = r; }
 void MKBox::z_setrange(MKInterval& r) { m_z = r; }
 
-int MKBox::empty() const { return m_x.empty() || m_y.empty() || m_z.empty(); }
+int MKBox::empty() const
+{
+    return rules::is_empty(load(m_x)) || rules::is_empty(load(m_y)) || rules::is_empty(load(m_z));
+}
+
 int MKBox::empty(const MKBox* b) { return b ? b->empty() : 0; }
 
 MKBox& MKBox::operator|=(const MKBox& b)
 {
-    m_x |= b.m_x;
-    m_y |= b.m_y;
-    m_z |= b.m_z;
+    store(*this, rules::hull(load(*this), load(b)));
+    return *this;
+}
+
+MKBox& MKBox::hull_with(const MKBox* boxes, int count)
+{
+    if (count > 0)
+        store(*this, rules::hull_with(load(*this), boxes, count));
     return *this;
 }
 
 MKBox& MKBox::operator&=(const MKBox& b)
 {
-    m_x &= b.m_x;
-    m_y &= b.m_y;
-    m_z &= b.m_z;
+    store(*this, rules::intersection(load(*this), load(b)));
     return *this;
 }
 
 MKBox& MKBox::operator&=(const MKBox* b) { return b ? *this &= *b : *this; }
 
-int MKBox::operator>>(const MKPosition& p) const
-{
-    return (m_x >> p.x()) && (m_y >> p.y()) && (m_z >> p.z());
-}
-
-int MKBox::operator>>(const MKBox& b) const
-{
-    return (m_x >> b.m_x) && (m_y >> b.m_y) && (m_z >> b.m_z);
-}
-
-int MKBox::operator>>(const MKBox* b) const { return b ? *this >> *b : 0; }
-int MKBox::operator<<(const MKBox& b) const { return b >> *this; }
-int MKBox::operator<<(const MKBox* b) const { return b ? *b >> *this : 1; }
+int MKBox::operator>>(const MKPosition& p) const { return rules::contains_point(this, p); }
+int MKBox::operator>>(const MKBox& b) const { return rules::contains_of(this, &b); }
+int MKBox::operator>>(const MKBox* b) const { return rules::contains_of(this, b); }
+int MKBox::operator<<(const MKBox& b) const { return rules::contains_of(&b, this); }
+int MKBox::operator<<(const MKBox* b) const { return rules::contains_of(b, this); }
 
 int MKBox::operator==(const MKBox& b) const { return high() == b.high() && low() == b.low(); }
 
 MKBox& MKBox::operator+=(const MKVector& v)
 {
-    m_x += v.x();
-    m_y += v.y();
-    m_z += v.z();
+    store(*this, rules::translated(load(*this), rules::coordinates(v)));
     return *this;
 }
 
 MKBox& MKBox::operator-=(const MKVector& v)
 {
-    m_x -= v.x();
-    m_y -= v.y();
-    m_z -= v.z();
+    store(*this, rules::translated_back(load(*this), rules::coordinates(v)));
     return *this;
 }
 
 MKBox& MKBox::operator*=(double s)
 {
-    m_x *= s;
-    m_y *= s;
-    m_z *= s;
+    store(*this, rules::scaled(load(*this), s));
     return *this;
 }
 
 MKBox& MKBox::operator/=(double s)
 {
-    m_x /= s;
-    m_y /= s;
-    m_z /= s;
+    store(*this, rules::divided(load(*this), s));
     return *this;
 }
 
-void MKBox::offset(double d)
+void MKBox::offset(double d) { store(*this, rules::widened(load(*this), d)); }
+void MKBox::expand(double d) { store(*this, rules::widened(load(*this), d)); }
+void MKBox::offset_along_x(double d) { store(*this, rules::widened(load(*this), 0, d)); }
+void MKBox::offset_along_y(double d) { store(*this, rules::widened(load(*this), 1, d)); }
+void MKBox::offset_along_z(double d) { store(*this, rules::widened(load(*this), 2, d)); }
+
+MKBox MKBox::intersection(const MKBox* a, const MKBox* b) { return rules::intersection_of(a, b); }
+int MKBox::overlap(const MKBox* a, const MKBox* b) { return rules::overlap_of(a, b); }
+int MKBox::contains(const MKBox* a, const MKBox* b) { return rules::contains_of(a, b); }
+
+MKBox operator|(const MKBox& a, const MKBox& b)
 {
-    offset_along_x(d);
-    offset_along_y(d);
-    offset_along_z(d);
+    return make_box<MKBox>(rules::hull(load(a), load(b)));
 }
 
-void MKBox::expand(double d) { offset(d); }
-
-void MKBox::offset_along_x(double d)
+MKBox GetHullOfBoxes(const MKBox* boxes, int count)
 {
-    m_x.set_low(m_x.low() - d);
-    m_x.set_high(m_x.high() + d);
+    return make_box<MKBox>(rules::hull_with(load(MKBox()), boxes, count));
 }
 
-void MKBox::offset_along_y(double d)
+MKBox operator&(const MKBox& a, const MKBox& b) { return rules::intersection_of(a, b); }
+MKBox operator&(const MKBox& a, const MKBox* b) { return rules::intersection_of(&a, b); }
+MKBox operator&(const MKBox* a, const MKBox& b) { return rules::intersection_of(a, &b); }
+
+int operator&&(const MKBox& a, const MKBox& b) { return rules::overlap_of(&a, &b); }
+int operator&&(const MKBox& a, const MKBox* b) { return rules::overlap_of(&a, b); }
+int operator&&(const MKBox* a, const MKBox& b) { return rules::overlap_of(a, &b); }
+
+int operator>>(const MKBox* a, const MKPosition& p) { return rules::contains_point(a, p); }
+int operator>>(const MKBox* a, const MKBox& b) { return rules::contains_of(a, &b); }
+int operator<<(const MKBox* a, const MKBox& b) { return rules::contains_of(&b, a); }
+int operator<<(const MKPosition& p, const MKBox& b) { return rules::contains_point(&b, p); }
+int operator<<(const MKPosition& p, const MKBox* b) { return rules::contains_point(b, p); }
+
+MKBox operator+(const MKBox& b, const MKVector& v)
 {
-    m_y.set_low(m_y.low() - d);
-    m_y.set_high(m_y.high() + d);
+    return make_box<MKBox>(rules::translated(load(b), rules::coordinates(v)));
 }
 
-void MKBox::offset_along_z(double d)
+MKBox operator+(const MKVector& v, const MKBox& b)
 {
-    m_z.set_low(m_z.low() - d);
-    m_z.set_high(m_z.high() + d);
+    return make_box<MKBox>(rules::translated(load(b), rules::coordinates(v)));
 }
 
-MKBox MKBox::intersection(const MKBox* a, const MKBox* b)
+MKBox operator-(const MKBox& b, const MKVector& v)
 {
-    if (a && b)
-        return *a & *b;
-    if (a)
-        return *a;
-    if (b)
-        return *b;
-    return MKBox(whole_line(), whole_line(), whole_line());
+    return make_box<MKBox>(rules::translated_back(load(b), rules::coordinates(v)));
 }
 
-int MKBox::overlap(const MKBox* a, const MKBox* b) { return a && b ? *a && *b : 1; }
-
-int MKBox::contains(const MKBox* a, const MKBox* b) { return a ? *a >> b : 1; }
-
-MKBox operator|(const MKBox& a, const MKBox& b) { return MKBox(a) |= b; }
-MKBox operator&(const MKBox& a, const MKBox& b) { return MKBox(a) &= b; }
-MKBox operator&(const MKBox& a, const MKBox* b) { return b ? a & *b : a; }
-MKBox operator&(const MKBox* a, const MKBox& b) { return a ? *a & b : b; }
-
-int operator&&(const MKBox& a, const MKBox& b)
-{
-    return (a.x_range() && b.x_range()) && (a.y_range() && b.y_range()) &&
-           (a.z_range() && b.z_range());
-}
-
-int operator&&(const MKBox& a, const MKBox* b) { return b ? a && *b : 1; }
-int operator&&(const MKBox* a, const MKBox& b) { return a ? *a && b : 1; }
-
-int operator>>(const MKBox* a, const MKPosition& p) { return a ? *a >> p : 1; }
-int operator>>(const MKBox* a, const MKBox& b) { return a ? *a >> b : 1; }
-int operator<<(const MKBox* a, const MKBox& b) { return a ? b >> *a : 0; }
-int operator<<(const MKPosition& p, const MKBox& b) { return b >> p; }
-int operator<<(const MKPosition& p, const MKBox* b) { return b ? *b >> p : 1; }
-
-MKBox operator+(const MKBox& b, const MKVector& v) { return MKBox(b) += v; }
-MKBox operator+(const MKVector& v, const MKBox& b) { return MKBox(b) += v; }
-MKBox operator-(const MKBox& b, const MKVector& v) { return MKBox(b) -= v; }
-MKBox operator*(const MKBox& b, double s) { return MKBox(b) *= s; }
-MKBox operator*(double s, const MKBox& b) { return MKBox(b) *= s; }
-MKBox operator/(const MKBox& b, double s) { return MKBox(b) /= s; }
+MKBox operator*(const MKBox& b, double s) { return make_box<MKBox>(rules::scaled(load(b), s)); }
+MKBox operator*(double s, const MKBox& b) { return make_box<MKBox>(rules::scaled(load(b), s)); }
+MKBox operator/(const MKBox& b, double s) { return make_box<MKBox>(rules::divided(load(b), s)); }

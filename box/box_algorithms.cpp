@@ -10,6 +10,10 @@
 #include <tavrel/box.h>
 #include <tavrel/matrix.h>
 
+#include "box_rules.h"
+
+namespace rules = tavrel::detail;
+
 namespace {
 
 constexpr int k_corner_count = 8;
@@ -64,11 +68,13 @@ MKBox projected_box(const MKInterval& x, const MKInterval& y, const MKInterval& 
 
 MKBox operator*(const MKBox& b, const MKMatrix& m)
 {
-    const MKInterval x = b.x_range(), y = b.y_range(), z = b.z_range();
-    MKInterval image[3];
-    for (int j = 0; j < 3; ++j)
-        image[j] = ((x * m.element(0, j)) + (y * m.element(1, j))) + (z * m.element(2, j));
-    return MKBox(image[0], image[1], image[2]);
+    const rules::ranges<3> r = rules::load(b);
+    rules::ranges<3> image;
+    rules::each_axis<3>([&](auto j) {
+        const rules::coordinates3 column = {{m.element(0, j), m.element(1, j), m.element(2, j)}};
+        image.axis[j] = rules::extent(r, column);
+    });
+    return rules::make_box<MKBox>(image);
 }
 
 MKBox operator*(const MKBox& b, const MKMatrix* m) { return m ? b * *m : b; }
@@ -79,28 +85,34 @@ MKBox& MKBox::operator*=(const MKMatrix* m) { return m ? *this *= *m : *this; }
 
 MKInterval operator%(const MKUnitVector& u, const MKBox& b)
 {
-    return ((b.x_range() * u.x()) + (b.y_range() * u.y())) + (b.z_range() * u.z());
+    return rules::make_interval(rules::extent(rules::load(b), rules::coordinates(u)));
 }
 
-MKInterval operator%(const MKBox& b, const MKUnitVector& u) { return u % b; }
+MKInterval operator%(const MKBox& b, const MKUnitVector& u)
+{
+    return rules::make_interval(rules::extent(rules::load(b), rules::coordinates(u)));
+}
 
 MKBox CreateBoxFromPoints(MKPosition* points, int count)
 {
     if (count <= 0)
         return MKBox(MKPosition(0.0, 0.0, 0.0));
-    MKPosition lo = points[0];
-    MKPosition hi = points[0];
+    // The bounds in six locals: per point, the strict comparisons of x, then y, then z.
+    const auto take = [](double c, double& low, double& high) {
+        if (low > c)
+            low = c;
+        if (c > high)
+            high = c;
+    };
+    double x_low = points[0].x(), y_low = points[0].y(), z_low = points[0].z();
+    double x_high = x_low, y_high = y_low, z_high = z_low;
     for (int i = 0; i < count; ++i) {
-        for (int axis = 0; axis < 3; ++axis) {
-            const double c = points[i][axis];
-            if (lo[axis] > c)
-                lo[axis] = c;
-            if (c > hi[axis])
-                hi[axis] = c;
-        }
+        take(points[i].x(), x_low, x_high);
+        take(points[i].y(), y_low, y_high);
+        take(points[i].z(), z_low, z_high);
     }
-    return MKBox(MKInterval(lo.x(), hi.x()), MKInterval(lo.y(), hi.y()),
-                 MKInterval(lo.z(), hi.z()));
+    return rules::make_box<MKBox>({{rules::ordered(x_low, x_high), rules::ordered(y_low, y_high),
+                                    rules::ordered(z_low, z_high)}});
 }
 
 MKPosition GetFarthestPointOnBoxAlongDirection(const MKBox& b, const MKUnitVector& u)

@@ -1,14 +1,15 @@
-// Parameter boxes: the interval operations applied to the u and v ranges independently,
-// exactly as spatial boxes do on three axes.
+// Parameter boxes: the interval rules applied to the u and v ranges independently, by the
+// same box rules (box_rules.h) that spatial boxes use on three axes.
 
 #include <tavrel/box.h>
 
-namespace {
+#include "box_rules.h"
 
-// An absent parameter box stands for the whole plane: both ranges the whole line.
-MKInterval whole_line() { return MKInterval(MK_INTERVAL_INFINITE, nullptr, nullptr); }
+namespace rules = tavrel::detail;
 
-}  // namespace
+using rules::load;
+using rules::make_box;
+using rules::store;
 
 MKParBox::MKParBox(const MKInterval& u, const MKInterval& v) : m_u(u), m_v(v) {}
 
@@ -21,88 +22,107 @@ MKParBox::MKParBox(const MKParPosition& a, const MKParPosition& b)
 
 MKParPosition MKParBox::low() const { return MKParPosition(m_u.low(), m_v.low()); }
 MKParPosition MKParBox::high() const { return MKParPosition(m_u.high(), m_v.high()); }
-MKParPosition MKParBox::mid() const { return MKParPosition(m_u.mid_pt(), m_v.mid_pt()); }
+
+MKParPosition MKParBox::mid() const
+{
+    return MKParPosition(rules::mid_pt(load(m_u)), rules::mid_pt(load(m_v)));
+}
 
 void MKParBox::SetURange(MKInterval r) { m_u = r; }
 void MKParBox::SetVRange(MKInterval r) { m_v = r; }
 
 MKParBox& MKParBox::operator|=(const MKParBox& b)
 {
-    m_u |= b.m_u;
-    m_v |= b.m_v;
+    store(*this, rules::hull(load(*this), load(b)));
+    return *this;
+}
+
+MKParBox& MKParBox::hull_with(const MKParBox* boxes, int count)
+{
+    if (count > 0)
+        store(*this, rules::hull_with(load(*this), boxes, count));
     return *this;
 }
 
 MKParBox& MKParBox::operator&=(const MKParBox& b)
 {
-    m_u &= b.m_u;
-    m_v &= b.m_v;
+    store(*this, rules::intersection(load(*this), load(b)));
     return *this;
 }
 
 MKParBox& MKParBox::operator&=(const MKParBox* b) { return b ? *this &= *b : *this; }
 
-int MKParBox::operator>>(const MKParPosition& p) const { return (m_u >> p.u()) && (m_v >> p.v()); }
-int MKParBox::operator>>(const MKParBox& b) const { return (m_u >> b.m_u) && (m_v >> b.m_v); }
-int MKParBox::operator>>(const MKParBox* b) const { return b ? *this >> *b : 0; }
-int MKParBox::operator<<(const MKParBox& b) const { return b >> *this; }
-int MKParBox::operator<<(const MKParBox* b) const { return b ? *b >> *this : 1; }
+int MKParBox::operator>>(const MKParPosition& p) const { return rules::contains_point(this, p); }
+int MKParBox::operator>>(const MKParBox& b) const { return rules::contains_of(this, &b); }
+int MKParBox::operator>>(const MKParBox* b) const { return rules::contains_of(this, b); }
+int MKParBox::operator<<(const MKParBox& b) const { return rules::contains_of(&b, this); }
+int MKParBox::operator<<(const MKParBox* b) const { return rules::contains_of(b, this); }
 
 MKParBox& MKParBox::operator+=(const MKParVector& d)
 {
-    m_u += d.u();
-    m_v += d.v();
+    store(*this, rules::translated(load(*this), rules::coordinates(d)));
     return *this;
 }
 
 MKParBox& MKParBox::operator-=(const MKParVector& d)
 {
-    m_u -= d.u();
-    m_v -= d.v();
+    store(*this, rules::translated_back(load(*this), rules::coordinates(d)));
     return *this;
 }
 
 MKParBox MKParBox::intersection(const MKParBox* a, const MKParBox* b)
 {
-    if (a && b)
-        return *a & *b;
-    if (a)
-        return *a;
-    if (b)
-        return *b;
-    return MKParBox(whole_line(), whole_line());
+    return rules::intersection_of(a, b);
 }
 
-int MKParBox::overlap(const MKParBox* a, const MKParBox* b) { return a && b ? *a && *b : 1; }
+int MKParBox::overlap(const MKParBox* a, const MKParBox* b) { return rules::overlap_of(a, b); }
+int MKParBox::contains(const MKParBox* a, const MKParBox* b) { return rules::contains_of(a, b); }
 
-int MKParBox::contains(const MKParBox* a, const MKParBox* b) { return a ? *a >> b : 1; }
-
-MKParBox operator|(const MKParBox& a, const MKParBox& b) { return MKParBox(a) |= b; }
-MKParBox operator&(const MKParBox& a, const MKParBox& b) { return MKParBox(a) &= b; }
-MKParBox operator&(const MKParBox& a, const MKParBox* b) { return b ? a & *b : a; }
-MKParBox operator&(const MKParBox* a, const MKParBox& b) { return a ? *a & b : b; }
-
-int operator&&(const MKParBox& a, const MKParBox& b)
+MKParBox operator|(const MKParBox& a, const MKParBox& b)
 {
-    return (a.u_range() && b.u_range()) && (a.v_range() && b.v_range());
+    return make_box<MKParBox>(rules::hull(load(a), load(b)));
 }
 
-int operator&&(const MKParBox& a, const MKParBox* b) { return b ? a && *b : 1; }
-int operator&&(const MKParBox* a, const MKParBox& b) { return a ? *a && b : 1; }
+MKParBox GetHullOfParBoxes(const MKParBox* boxes, int count)
+{
+    return make_box<MKParBox>(rules::hull_with(load(MKParBox()), boxes, count));
+}
 
-int operator>>(const MKParBox* a, const MKParPosition& p) { return a ? *a >> p : 1; }
-int operator>>(const MKParBox* a, const MKParBox& b) { return a ? *a >> b : 1; }
-int operator<<(const MKParBox* a, const MKParBox& b) { return a ? b >> *a : 0; }
-int operator<<(const MKParPosition& p, const MKParBox& b) { return b >> p; }
-int operator<<(const MKParPosition& p, const MKParBox* b) { return b ? *b >> p : 1; }
+MKParBox operator&(const MKParBox& a, const MKParBox& b) { return rules::intersection_of(a, b); }
+MKParBox operator&(const MKParBox& a, const MKParBox* b) { return rules::intersection_of(&a, b); }
+MKParBox operator&(const MKParBox* a, const MKParBox& b) { return rules::intersection_of(a, &b); }
 
-MKParBox operator+(const MKParBox& b, const MKParVector& d) { return MKParBox(b) += d; }
-MKParBox operator+(const MKParVector& d, const MKParBox& b) { return MKParBox(b) += d; }
-MKParBox operator-(const MKParBox& b, const MKParVector& d) { return MKParBox(b) -= d; }
+int operator&&(const MKParBox& a, const MKParBox& b) { return rules::overlap_of(&a, &b); }
+int operator&&(const MKParBox& a, const MKParBox* b) { return rules::overlap_of(&a, b); }
+int operator&&(const MKParBox* a, const MKParBox& b) { return rules::overlap_of(a, &b); }
+
+int operator>>(const MKParBox* a, const MKParPosition& p) { return rules::contains_point(a, p); }
+int operator>>(const MKParBox* a, const MKParBox& b) { return rules::contains_of(a, &b); }
+int operator<<(const MKParBox* a, const MKParBox& b) { return rules::contains_of(&b, a); }
+int operator<<(const MKParPosition& p, const MKParBox& b) { return rules::contains_point(&b, p); }
+int operator<<(const MKParPosition& p, const MKParBox* b) { return rules::contains_point(b, p); }
+
+MKParBox operator+(const MKParBox& b, const MKParVector& d)
+{
+    return make_box<MKParBox>(rules::translated(load(b), rules::coordinates(d)));
+}
+
+MKParBox operator+(const MKParVector& d, const MKParBox& b)
+{
+    return make_box<MKParBox>(rules::translated(load(b), rules::coordinates(d)));
+}
+
+MKParBox operator-(const MKParBox& b, const MKParVector& d)
+{
+    return make_box<MKParBox>(rules::translated_back(load(b), rules::coordinates(d)));
+}
 
 MKInterval operator%(const MKParDirection& d, const MKParBox& b)
 {
-    return (b.u_range() * d.u()) + (b.v_range() * d.v());
+    return rules::make_interval(rules::extent(load(b), rules::coordinates(d)));
 }
 
-MKInterval operator%(const MKParBox& b, const MKParDirection& d) { return d % b; }
+MKInterval operator%(const MKParBox& b, const MKParDirection& d)
+{
+    return rules::make_interval(rules::extent(load(b), rules::coordinates(d)));
+}

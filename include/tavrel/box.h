@@ -5,10 +5,10 @@
 // parameter plane (u and v ranges), each a product of MKInterval values.
 //
 // Every operation works axis by axis through the interval operations of <tavrel/interval.h>
-// and inherits their bound kinds, their empty ranges and their tolerance of 1e-6; only
-// MKBox equality compares corners as points, with MK_RESABS. A box is empty when any of
-// its ranges is empty; the default box has canonical empty ranges on every axis. The
-// corners are made of the stored lows and highs, whatever the kinds.
+// and inherits their bound kinds, their empty ranges and their tolerance,
+// MK_INTERVAL_TOLERANCE; only MKBox equality compares corners as points, with MK_RESABS. A
+// box is empty when any of its ranges is empty; the default box has canonical empty ranges
+// on every axis. The corners are made of the stored lows and highs, whatever the kinds.
 //
 // An absent box or parameter box (a null pointer) is the whole space or plane. Only the
 // operations declared with a pointer operand accept one; for two absent operands use the
@@ -70,9 +70,15 @@ public:
     MKBox& operator|=(const MKBox& b);
     MKBox& operator&=(const MKBox& b);
     MKBox& operator&=(const MKBox* b);
+    // The batch form of |=: the hull with boxes[0], boxes[1], ..., boxes[count - 1] in that
+    // order, with the same bits as `*this |= boxes[i]` for each i in turn (the order
+    // matters where a NaN is stored: a NaN low or high of this box stays, one of boxes[i]
+    // is passed over). A count of 0 or less changes nothing and reads nothing. Returns
+    // *this; one pass over the array, the hull held in registers.
+    MKBox& hull_with(const MKBox* boxes, int count);
 
     // This box contains p: every range contains p's coordinate (x, then y, then z), each
-    // bound widened by 1e-6 and inclusive.
+    // bound widened by MK_INTERVAL_TOLERANCE and inclusive.
     int operator>>(const MKPosition& p) const;
     // This box contains b: every range contains b's (an empty range of b is contained by
     // any). Nothing present contains an absent b.
@@ -128,15 +134,21 @@ private:
 
 // Hull: every range a.range | b.range.
 TAVREL_EXPORT MKBox operator|(const MKBox& a, const MKBox& b);
+// The hull of boxes[0 .. count - 1]: MKBox().hull_with(boxes, count), with the same bits as
+// `hull |= boxes[i]` for i = 0, 1, ..., count - 1 from the default box. A count of 0 or
+// less gives the default box, empty on every axis (unlike CreateBoxFromPoints, whose empty
+// input gives the point box at the origin), and reads nothing. The hull of one box is
+// that box.
+TAVREL_EXPORT MKBox GetHullOfBoxes(const MKBox* boxes, int count);
 // Intersection: every range a.range & b.range, with the interval crossing rule (ranges
-// crossing by at most 1e-6 meet at their midpoint). An absent operand gives a copy of the
-// other.
+// crossing by at most MK_INTERVAL_TOLERANCE meet at their midpoint). An absent operand
+// gives a copy of the other.
 TAVREL_EXPORT MKBox operator&(const MKBox& a, const MKBox& b);
 TAVREL_EXPORT MKBox operator&(const MKBox& a, const MKBox* b);
 TAVREL_EXPORT MKBox operator&(const MKBox* a, const MKBox& b);
 // Overlap: the x, y and z ranges overlap pairwise (interval &&), stopping at the first
-// that does not; boxes that touch or lie less than 1e-6 apart overlap. 1 when either
-// operand is absent.
+// that does not; boxes that touch or lie less than MK_INTERVAL_TOLERANCE apart overlap.
+// 1 when either operand is absent.
 TAVREL_EXPORT int operator&&(const MKBox& a, const MKBox& b);
 TAVREL_EXPORT int operator&&(const MKBox& a, const MKBox* b);
 TAVREL_EXPORT int operator&&(const MKBox* a, const MKBox& b);
@@ -233,9 +245,12 @@ public:
     MKParBox& operator|=(const MKParBox& b);
     MKParBox& operator&=(const MKParBox& b);
     MKParBox& operator&=(const MKParBox* b);
+    // As MKBox::hull_with: `*this |= boxes[i]` for i = 0 .. count - 1 in turn, the same
+    // bits; a count of 0 or less changes nothing and reads nothing.
+    MKParBox& hull_with(const MKParBox* boxes, int count);
 
     // This parameter box contains p: both ranges contain p's coordinate (u first), each
-    // bound widened by 1e-6 and inclusive.
+    // bound widened by MK_INTERVAL_TOLERANCE and inclusive.
     int operator>>(const MKParPosition& p) const;
     // This parameter box contains b, range by range. Nothing present contains an absent b.
     int operator>>(const MKParBox& b) const;
@@ -261,6 +276,9 @@ private:
 
 // As the MKBox operators, on the u and v ranges.
 TAVREL_EXPORT MKParBox operator|(const MKParBox& a, const MKParBox& b);
+// As GetHullOfBoxes: MKParBox().hull_with(boxes, count); a count of 0 or less gives the
+// default parameter box, empty on both axes, and reads nothing.
+TAVREL_EXPORT MKParBox GetHullOfParBoxes(const MKParBox* boxes, int count);
 TAVREL_EXPORT MKParBox operator&(const MKParBox& a, const MKParBox& b);
 TAVREL_EXPORT MKParBox operator&(const MKParBox& a, const MKParBox* b);
 TAVREL_EXPORT MKParBox operator&(const MKParBox* a, const MKParBox& b);

@@ -11,8 +11,8 @@
 // MK_INTERVAL_FINITE; the default constructor and an intersection that finds nothing give
 // exactly that, but any finite interval with low > high counts as empty.
 //
-// Intersection, overlap and containment use a fixed tolerance of 1e-6, private to this
-// type; nothing here reads MK_RESABS or MK_RESNOR. An absent interval (a null pointer)
+// Intersection, overlap and containment use the fixed tolerance MK_INTERVAL_TOLERANCE;
+// nothing here reads MK_RESABS or MK_RESNOR. An absent interval (a null pointer)
 // means the whole line, and is accepted only by the containment tests; the kind-taking
 // constructor accepts absent bounds. Nothing allocates, fails or reports an error.
 
@@ -20,6 +20,12 @@
 
 #include <tavrel/detail/arithmetic_operand.h>
 #include <tavrel/export.h>
+
+// The tolerance of interval and box intersection, overlap and containment, 1e-6. It is
+// fixed, independent of MK_RESABS: intervals also bound (u, v) parameter ranges, where a
+// length tolerance of model space means nothing, and an overlap or containment answer must
+// not change when a caller loosens MK_RESABS for its point tests.
+constexpr double MK_INTERVAL_TOLERANCE = 1e-6;
 
 // Which bounds an interval has. A 32-bit enumeration.
 enum eMKIntervalType : int {
@@ -126,16 +132,16 @@ public:
     MKInterval& operator|=(const MKInterval& b);
     MKInterval& operator&=(const MKInterval& b);
 
-    // Containment: this interval contains b. Each existing bound is widened by 1e-6 and
-    // inclusive: b must be bounded on each side where this one is, with this.low - 1e-6 <=
-    // b.low and b.high <= this.high + 1e-6. Every interval contains an empty one (an empty
-    // one contains nothing else). An absent b (the whole line) is contained by none; a NaN
-    // stored bound that is compared makes the answer 0.
+    // Containment: this interval contains b. Each existing bound is widened by the tolerance
+    // t = MK_INTERVAL_TOLERANCE and inclusive: b must be bounded on each side where this one
+    // is, with this.low - t <= b.low and b.high <= this.high + t. Every interval contains an
+    // empty one (an empty one contains nothing else). An absent b (the whole line) is
+    // contained by none; a NaN stored bound that is compared makes the answer 0.
     int operator>>(const MKInterval& b) const;
     int operator>>(const MKInterval* b) const;
-    // Containment of a value: low - 1e-6 <= x <= high + 1e-6 on the sides that have a
-    // bound. An empty interval contains no value; a NaN lies in no interval with a bound,
-    // and in every MK_INTERVAL_INFINITE one.
+    // Containment of a value: low - t <= x <= high + t (t = MK_INTERVAL_TOLERANCE) on the
+    // sides that have a bound. An empty interval contains no value; a NaN lies in no
+    // interval with a bound, and in every MK_INTERVAL_INFINITE one.
     int operator>>(double x) const;
     template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
     int operator>>(T x) const { return *this >> static_cast<double>(x); }
@@ -197,12 +203,12 @@ TAVREL_EXPORT MKInterval operator|(const MKInterval& a, const MKInterval& b);
 // Intersection: an empty a is the result, otherwise an empty b. The result takes the
 // tighter existing bound on each side and is bounded on a side where either operand is.
 // Crossing rule: a finite result with low > high becomes the scalar interval at the
-// midpoint (high + low) * 0.5 when low - high <= 1e-6, and the canonical empty interval
-// beyond that.
+// midpoint (high + low) * 0.5 when low - high <= MK_INTERVAL_TOLERANCE, and the canonical
+// empty interval beyond that.
 TAVREL_EXPORT MKInterval operator&(const MKInterval& a, const MKInterval& b);
 // Overlap: 0 when either is empty. Otherwise 1 when the interval that starts lower ends
-// strictly less than 1e-6 before the other starts, so touching intervals overlap and a gap
-// of 1e-6 or more separates them.
+// strictly less than MK_INTERVAL_TOLERANCE before the other starts, so touching intervals
+// overlap and a gap of the tolerance or more separates them.
 TAVREL_EXPORT int operator&&(const MKInterval& a, const MKInterval& b);
 
 // Mixed forms of containment with an absent interval on the left: an absent a contains

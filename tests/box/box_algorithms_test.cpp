@@ -11,10 +11,12 @@
 #include <tavrel/matrix.h>
 
 #include "box/expect.h"
+#include "support/expect_xyz.h"
 
 namespace {
 
 using namespace box_test;
+using tavrel_test::expect_xyz;
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 

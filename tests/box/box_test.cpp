@@ -1,6 +1,7 @@
-// Spatial boxes axis by axis: construction, hull and intersection with ranges empty or
-// disjoint on some axes only, overlap and containment with the interval tolerance,
-// corner equality with MK_RESABS, moving, scaling, offsets and every absent-box form.
+// Spatial boxes axis by axis: construction, hull and intersection with ranges disjoint on
+// some axes only, overlap and containment with the interval tolerance, corner equality with
+// MK_RESABS, moving, scaling, offsets and the range of an absent box. Absent operands and
+// empty ranges, which both box types share, are tested once for both in box_shared_test.cpp.
 
 #include <limits>
 #include <type_traits>
@@ -10,11 +11,13 @@
 #include <tavrel/constants.h>
 
 #include "box/expect.h"
+#include "support/expect_xyz.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 using namespace box_test;
+using tavrel_test::expect_xyz;
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
@@ -75,14 +78,10 @@ TEST(Box, SetRangeCopiesTheArgument)
 
 TEST(Box, HullAxisByAxis)
 {
+    // Empty ranges: box_shared_test.cpp.
     const MKBox b = cube(2, 3);
-    const MKBox empty_in_x = box(raw(1, 0, FIN), {0, 1}, {0, 1});
     struct Case { const char* what; MKBox a, b; Stored x, y, z; };
     const Case cases[] = {
-        {"the default box is neutral", MKBox(), b, {2, 3, FIN}, {2, 3, FIN}, {2, 3, FIN}},
-        {"... on either side", b, MKBox(), {2, 3, FIN}, {2, 3, FIN}, {2, 3, FIN}},
-        {"empty in x only is not", empty_in_x, b, {2, 3, FIN}, {0, 3, FIN}, {0, 3, FIN}},
-        {"... on either side", b, empty_in_x, {2, 3, FIN}, {0, 3, FIN}, {0, 3, FIN}},
         {"an unbounded range opens the hull", b, box({0, 1}, MKInterval(ABV, nullptr, 1.0), {0, 1}),
          {0, 3, FIN}, {1, 3, ABV}, {0, 3, FIN}},
     };
@@ -100,8 +99,6 @@ TEST(Box, IntersectionAxisByAxis)
     const MKBox unit = cube(0, 1);
     struct Case { const char* what; MKBox a, b; Stored x, y, z; int empty; };
     const Case cases[] = {
-        {"disjoint on every axis", unit, cube(2, 3), canonical_empty, canonical_empty,
-         canonical_empty, 1},
         {"disjoint in y only", unit, box({0.5, 2}, {2, 3}, {0, 1}), {0.5, 1, FIN},
          canonical_empty, {0, 1, FIN}, 1},
         {"crossing within the tolerance in x", unit, box({1.0000005, 2}, {0, 1}, {0, 1}),
@@ -130,8 +127,6 @@ TEST(Box, OverlapWithTheIntervalTolerance)
         {"gap below the tolerance in z", unit, box({0, 1}, {0, 1}, {1.0000005, 2}), 1},
         {"gap in x", unit, box({1.000002, 2}, {0, 1}, {0, 1}), 0},
         {"gap in z only", unit, box({0, 1}, {0, 1}, {1.000002, 2}), 0},
-        {"an empty range", unit, box({0, 1}, MKInterval(), {0, 1}), 0},
-        {"the default box with itself", MKBox(), MKBox(), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,9 +156,6 @@ TEST(Box, ContainmentWithTheIntervalTolerance)
     const BoxCase boxes[] = {
         {"sticking out by 5e-7", unit, cube(-0.0000005, 1.0000005), 1},
         {"sticking out in z", unit, box({0, 1}, {0, 1}, {0, 1.00001}), 0},
-        {"an empty range is contained on its axis", unit, box(MKInterval(), {0.5, 1}, {0, 0.5}), 1},
-        {"... the others must still be", unit, box(MKInterval(), {0.5, 2}, {0, 0.5}), 0},
-        {"the default box is contained by any", cube(5, 6), MKBox(), 1},
         {"an unbounded range is not contained by a bounded one", unit,
          box({0, 1}, MKInterval(BEL, 0.0, nullptr), {0, 1}), 0},
         {"the whole space contains it",
@@ -273,12 +265,11 @@ TEST(Box, OffsetMovesStoredValuesWithoutAnEmptinessTest)
     }
 }
 
-TEST(Box, AbsentBoxIsTheWholeSpace)
+// The absent-box forms that parameter boxes share are in box_shared_test.cpp.
+TEST(Box, AbsentBoxAnswersTheWholeLine)
 {
     const MKBox* absent = nullptr;
     const MKBox unit = cube(0, 1);
-    const MKPosition far(1e300, -1e300, 0);
-
     expect_stored(MKBox::x_range(absent), whole_line);
     expect_stored(MKBox::y_range(absent), whole_line);
     expect_stored(MKBox::z_range(absent), whole_line);
@@ -287,40 +278,6 @@ TEST(Box, AbsentBoxIsTheWholeSpace)
     EXPECT_EQ(MKBox::empty(&unit), 0);
     const MKBox def;
     EXPECT_EQ(MKBox::empty(&def), 1);
-
-    // Intersection: a copy of the present operand; the whole space for two absent ones.
-    expect_box(unit & absent, {0, 1, FIN});
-    expect_box(absent & unit, {0, 1, FIN});
-    expect_box(MKBox() & absent, canonical_empty);
-    expect_box(MKBox::intersection(&unit, absent), {0, 1, FIN});
-    expect_box(MKBox::intersection(absent, &unit), {0, 1, FIN});
-    expect_box(MKBox::intersection(absent, absent), whole_line);
-    const MKBox other = cube(0.5, 2);
-    expect_box(MKBox::intersection(&unit, &other), {0.5, 1, FIN});
-    MKBox m = unit;
-    EXPECT_EQ(&(m &= absent), &m);
-    expect_box(m, {0, 1, FIN});
-
-    // Overlap: always.
-    EXPECT_EQ(unit && absent, 1);
-    EXPECT_EQ(absent && unit, 1);
-    EXPECT_EQ(MKBox() && absent, 1);
-    EXPECT_EQ(MKBox::overlap(absent, absent), 1);
-    EXPECT_EQ(MKBox::overlap(&unit, absent), 1);
-    const MKBox apart = cube(5, 6);
-    EXPECT_EQ(MKBox::overlap(&unit, &apart), 0);
-
-    // Containment: an absent box contains everything and lies within nothing present.
-    EXPECT_EQ(absent >> far, 1);
-    EXPECT_EQ(far << absent, 1);
-    EXPECT_EQ(absent >> unit, 1);
-    EXPECT_EQ(unit >> absent, 0);
-    EXPECT_EQ(unit << absent, 1);
-    EXPECT_EQ(absent << unit, 0);
-    EXPECT_EQ(MKBox::contains(absent, absent), 1);
-    EXPECT_EQ(MKBox::contains(absent, &unit), 1);
-    EXPECT_EQ(MKBox::contains(&unit, absent), 0);
-    EXPECT_EQ(MKBox::contains(&unit, &unit), 1);
 }
 
 }  // namespace

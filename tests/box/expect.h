@@ -2,6 +2,7 @@
 #define TAVREL_TESTS_BOX_EXPECT_H
 
 // Checks shared by the interval and box tests: stored values and kinds, compared exactly.
+// Coordinates of points are checked by tests/support/expect_xyz.h.
 
 #include <gtest/gtest.h>
 #include <tavrel/box.h>
@@ -58,14 +59,6 @@ inline void expect_par_box(const MKParBox& b, const Stored& u, const Stored& v)
         SCOPED_TRACE("v range");
         expect_stored(b.v_range(), v);
     }
-}
-
-template <class P>
-void expect_xyz(const P& p, double x, double y, double z)
-{
-    EXPECT_EQ(p.x(), x);
-    EXPECT_EQ(p.y(), y);
-    EXPECT_EQ(p.z(), z);
 }
 
 // An interval holding exactly these values, unordered, whatever the kind.

@@ -430,6 +430,40 @@ TEST(Interval, ContainmentOfValues)
     }
 }
 
+// As a base class, an interval may share its tail padding (after the 32-bit kind) with a
+// member of the derived class; changing the interval in place must leave that member alone.
+TEST(Interval, ChangingInPlaceLeavesTheTailPaddingAlone)
+{
+    struct Tagged : MKInterval {
+        Tagged(const MKInterval& a, int t) : MKInterval(a), tag(t) {}
+        int tag;
+    };
+    if (sizeof(Tagged) != sizeof(MKInterval))
+        GTEST_SKIP() << "this ABI gives the derived member storage of its own";
+    constexpr int tag = 0x5a5a5a5a;
+    const MKInterval other(0.5, 4.0);
+    struct Case {
+        const char* what;
+        void (*change)(MKInterval&, const MKInterval&);
+    };
+    const Case cases[] = {
+        {"|=", [](MKInterval& a, const MKInterval& b) { a |= b; }},
+        {"&=", [](MKInterval& a, const MKInterval& b) { a &= b; }},
+        {"+= interval", [](MKInterval& a, const MKInterval& b) { a += b; }},
+        {"-= interval", [](MKInterval& a, const MKInterval& b) { a -= b; }},
+        {"+= value", [](MKInterval& a, const MKInterval&) { a += 1.0; }},
+        {"-= value", [](MKInterval& a, const MKInterval&) { a -= 1.0; }},
+        {"*=", [](MKInterval& a, const MKInterval&) { a *= -2.0; }},
+        {"/=", [](MKInterval& a, const MKInterval&) { a /= -2.0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tagged t(MKInterval(1.0, 3.0), tag);
+        c.change(t, other);
+        EXPECT_EQ(t.tag, tag);
+    }
+}
+
 TEST(Interval, AbsentIntervalIsTheWholeLine)
 {
     const MKInterval* absent = nullptr;

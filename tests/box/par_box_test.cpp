@@ -1,28 +1,23 @@
 // Parameter boxes: the spatial box's rules on the u and v ranges, the extent along a
-// parameter direction, translation, and every absent-parameter-box form.
+// parameter direction and translation. Absent operands and empty ranges, which both box
+// types share, are tested once for both in box_shared_test.cpp.
 
 #include <gtest/gtest.h>
 #include <tavrel/box.h>
 
 #include "box/expect.h"
+#include "support/expect_xyz.h"
 
 namespace {
 
 using namespace box_test;
+using tavrel_test::expect_uv;
 
 const Stored canonical_empty = {1, 0, FIN};
-const Stored whole_line = {1, 0, INF};
 
 MKParBox square(double lo, double hi)
 {
     return MKParBox(MKParPosition(lo, lo), MKParPosition(hi, hi));
-}
-
-template <class P>
-void expect_uv(const P& p, double u, double v)
-{
-    EXPECT_EQ(p.u(), u);
-    EXPECT_EQ(p.v(), v);
 }
 
 TEST(ParBox, ConstructionAndCorners)
@@ -49,17 +44,10 @@ TEST(ParBox, ConstructionAndCorners)
 
 TEST(ParBox, HullAndIntersectionRangeByRange)
 {
+    // Empty ranges: box_shared_test.cpp.
     const MKParBox unit = square(0, 1);
-    const MKParBox b = square(2, 3);
-    const MKParBox empty_in_u(raw(1, 0, FIN), {0, 1});
     struct Case { const char* what; MKParBox a, b; Stored hull_u, hull_v, inter_u, inter_v; };
     const Case cases[] = {
-        {"the default box is neutral for the hull", MKParBox(), b, {2, 3, FIN}, {2, 3, FIN},
-         canonical_empty, canonical_empty},
-        {"empty in u only is not", empty_in_u, b, {2, 3, FIN}, {0, 3, FIN}, {1, 0, FIN},
-         canonical_empty},
-        {"disjoint on both axes", unit, b, {0, 3, FIN}, {0, 3, FIN}, canonical_empty,
-         canonical_empty},
         {"disjoint in v only", unit, MKParBox(MKInterval(0.5, 2), MKInterval(2, 3)),
          {0, 2, FIN}, {0, 3, FIN}, {0.5, 1, FIN}, canonical_empty},
         {"crossing within the tolerance", unit,
@@ -85,7 +73,6 @@ TEST(ParBox, OverlapAndContainmentWithTheIntervalTolerance)
     EXPECT_EQ(unit && square(1, 2), 1);
     EXPECT_EQ(unit && MKParBox(MKInterval(0, 1), MKInterval(1.0000005, 2)), 1);
     EXPECT_EQ(unit && MKParBox(MKInterval(0, 1), MKInterval(1.000002, 2)), 0);
-    EXPECT_EQ(unit && MKParBox(), 0);
 
     struct Case { const char* what; MKParPosition p; int expected; };
     const Case cases[] = {
@@ -101,8 +88,6 @@ TEST(ParBox, OverlapAndContainmentWithTheIntervalTolerance)
 
     EXPECT_EQ(unit >> square(-0.0000005, 1.0000005), 1);
     EXPECT_EQ(unit >> MKParBox(MKInterval(0, 1), MKInterval(0, 1.00001)), 0);
-    EXPECT_EQ(unit >> MKParBox(), 1);
-    EXPECT_EQ(MKParBox() >> unit, 0);
     EXPECT_EQ(square(0.25, 0.5) << unit, 1);
     EXPECT_EQ(unit << square(0.25, 0.5), 0);
 }
@@ -130,48 +115,12 @@ TEST(ParBox, ExtentAlongADirection)
         {"against v", unit, {0, -1}, {-1, 0, FIN}},
         {"unbounded through a zero component", MKParBox(unit.u_range(), raw(2, 2, BEL)), {1, 0},
          {0, 1, BEL}},
-        {"the first empty range wins", MKParBox(raw(3, 1, FIN), raw(5, 4, FIN)), {0, 1},
-         {3, 1, FIN}},
-        {"an empty v range", MKParBox(unit.u_range(), raw(5, 4, FIN)), {1, 0}, {5, 4, FIN}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         expect_stored(c.b % c.d, c.expected);
         expect_stored(c.d % c.b, c.expected);
     }
-}
-
-TEST(ParBox, AbsentParameterBoxIsTheWholePlane)
-{
-    const MKParBox* absent = nullptr;
-    const MKParBox unit = square(0, 1);
-    const MKParPosition far(1e300, -1e300);
-
-    expect_par_box(unit & absent, {0, 1, FIN}, {0, 1, FIN});
-    expect_par_box(absent & unit, {0, 1, FIN}, {0, 1, FIN});
-    expect_par_box(MKParBox::intersection(&unit, absent), {0, 1, FIN}, {0, 1, FIN});
-    expect_par_box(MKParBox::intersection(absent, &unit), {0, 1, FIN}, {0, 1, FIN});
-    expect_par_box(MKParBox::intersection(absent, absent), whole_line, whole_line);
-    MKParBox m = unit;
-    EXPECT_EQ(&(m &= absent), &m);
-    expect_par_box(m, {0, 1, FIN}, {0, 1, FIN});
-
-    EXPECT_EQ(unit && absent, 1);
-    EXPECT_EQ(absent && unit, 1);
-    EXPECT_EQ(MKParBox() && absent, 1);
-    EXPECT_EQ(MKParBox::overlap(absent, absent), 1);
-    const MKParBox apart = square(5, 6);
-    EXPECT_EQ(MKParBox::overlap(&unit, &apart), 0);
-
-    EXPECT_EQ(absent >> far, 1);
-    EXPECT_EQ(far << absent, 1);
-    EXPECT_EQ(absent >> unit, 1);
-    EXPECT_EQ(unit >> absent, 0);
-    EXPECT_EQ(unit << absent, 1);
-    EXPECT_EQ(absent << unit, 0);
-    EXPECT_EQ(MKParBox::contains(absent, absent), 1);
-    EXPECT_EQ(MKParBox::contains(&unit, absent), 0);
-    EXPECT_EQ(MKParBox::contains(&unit, &unit), 1);
 }
 
 }  // namespace
