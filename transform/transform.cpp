@@ -4,7 +4,9 @@
 // An absent transform (a null pointer) is the identity everywhere; the pointer forms below
 // short-cut to their operand rather than compose with an identity, so they return it
 // unchanged to the bit. Composition forms every new field from the old operands before
-// anything is stored, so t *= t is safe.
+// anything is stored, so t *= t is safe. Every operation runs the formulas of
+// transform_ops.h in its own body; the batch forms apply them element by element (two
+// elements per step where SSE2 is available, with the same operations in each lane).
 
 #include <algorithm>
 #include <type_traits>
@@ -44,11 +46,11 @@ int same_numbers(const MKTransf& a, const MKTransf& b)
 }
 
 #ifdef TAVREL_BATCH_SSE2
-// Two elements at once with SSE2: two elements are six doubles, three 16-byte lanes
-// (x0, y0), (z0, x1), (y1, z1), and each output lane is formed from the matching inputs
-// and matrix columns. Every lane performs the scalar formula of transform_ops.h, operand
-// for operand: ((x * a0j + y * a1j) + z * a2j), then s times that, then + t_j, so each
-// element gets the bits of the per-call form.
+// Two elements at once with SSE2: their coordinates are regrouped into (x0, x1),
+// (y0, y1), (z0, z1), each output coordinate j of both elements is formed at once, lane k
+// from element k, by the scalar formula of transform_ops.h, operand for operand
+// (((x * a0j + y * a1j) + z * a2j), then s times that, then + t_j), and the results go
+// back in element order. So each element gets the bits of the per-call form.
 class pair_kernel {
 public:
     // `scaled` and `translated` say whether s, and t, take part (points: both; free
@@ -57,65 +59,55 @@ public:
         : m_scaled(scaled), m_translated(translated)
     {
         const MKMatrix& a = t.get_affine_part();
-        for (int i = 0; i < 3; ++i) {
-            m_a01[i] = _mm_set_pd(a.element(i, 1), a.element(i, 0));
-            m_a20[i] = _mm_set_pd(a.element(i, 0), a.element(i, 2));
-            m_a12[i] = _mm_set_pd(a.element(i, 2), a.element(i, 1));
-        }
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                m_a[i][j] = _mm_set1_pd(a.element(i, j));
         m_s = _mm_set1_pd(t.get_scaling_part());
-        const MKVector& d = t.get_translation_part();
-        m_t01 = _mm_set_pd(d.y(), d.x());
-        m_t20 = _mm_set_pd(d.x(), d.z());
-        m_t12 = _mm_set_pd(d.z(), d.y());
+        for (int j = 0; j < 3; ++j)
+            m_t[j] = _mm_set1_pd(t.get_translation_part()[j]);
     }
 
-    // Transforms the two elements at src[0..5] into dst[0..5]; reads all six doubles
-    // before writing any, so dst may be src.
+    // Transforms two adjacent elements of an array, whose six doubles lie contiguous at
+    // src, into the six doubles at dst. Reads all six before writing any, so dst may be
+    // src.
     void apply(const double* src, double* dst) const
     {
-        const __m128d l0 = _mm_loadu_pd(src);
-        const __m128d l1 = _mm_loadu_pd(src + 2);
-        const __m128d l2 = _mm_loadu_pd(src + 4);
-        const __m128d r0 = finish(lane(_mm_unpacklo_pd(l0, l0), _mm_unpackhi_pd(l0, l0),
-                                       _mm_unpacklo_pd(l1, l1), m_a01),
-                                  m_t01);
-        const __m128d r1 = finish(lane(_mm_shuffle_pd(l0, l1, 2), _mm_shuffle_pd(l0, l2, 1),
-                                       _mm_shuffle_pd(l1, l2, 2), m_a20),
-                                  m_t20);
-        const __m128d r2 = finish(lane(_mm_unpackhi_pd(l1, l1), _mm_unpacklo_pd(l2, l2),
-                                       _mm_unpackhi_pd(l2, l2), m_a12),
-                                  m_t12);
-        _mm_storeu_pd(dst, r0);
-        _mm_storeu_pd(dst + 2, r1);
-        _mm_storeu_pd(dst + 4, r2);
+        const __m128d x = _mm_set_pd(src[3], src[0]);
+        const __m128d y = _mm_set_pd(src[4], src[1]);
+        const __m128d z = _mm_set_pd(src[5], src[2]);
+        // rj = (coordinate j of element 0, coordinate j of element 1)
+        const __m128d r0 = coordinate(x, y, z, 0);
+        const __m128d r1 = coordinate(x, y, z, 1);
+        const __m128d r2 = coordinate(x, y, z, 2);
+        _mm_storeu_pd(dst, _mm_unpacklo_pd(r0, r1));        // x0', y0'
+        _mm_storeu_pd(dst + 2, _mm_shuffle_pd(r2, r0, 2));  // z0', x1'
+        _mm_storeu_pd(dst + 4, _mm_unpackhi_pd(r1, r2));    // y1', z1'
     }
 
 private:
-    static __m128d lane(__m128d x, __m128d y, __m128d z, const __m128d (&a)[3])
+    __m128d coordinate(__m128d x, __m128d y, __m128d z, int j) const
     {
-        return _mm_add_pd(_mm_add_pd(_mm_mul_pd(x, a[0]), _mm_mul_pd(y, a[1])), _mm_mul_pd(z, a[2]));
-    }
-
-    __m128d finish(__m128d r, __m128d t) const
-    {
+        __m128d r = _mm_add_pd(_mm_add_pd(_mm_mul_pd(x, m_a[0][j]), _mm_mul_pd(y, m_a[1][j])),
+                               _mm_mul_pd(z, m_a[2][j]));
         if (m_scaled)
             r = _mm_mul_pd(m_s, r);
         if (m_translated)
-            r = _mm_add_pd(r, t);
+            r = _mm_add_pd(r, m_t[j]);
         return r;
     }
 
-    __m128d m_a01[3], m_a20[3], m_a12[3];  // row i of A, columns (0, 1), (2, 0), (1, 2)
+    __m128d m_a[3][3];  // each element of A in both lanes
     __m128d m_s;
-    __m128d m_t01, m_t20, m_t12;
+    __m128d m_t[3];
     bool m_scaled;
     bool m_translated;
 };
 #endif
 
 // in[i] * t into out[i] for every i. The transform is copied first: its numbers cannot
-// change under the writes to `out`. Each element (each pair, with SSE2) is read whole
-// before its result is written, so out may be in.
+// change under the writes to `out`, and the compiler may keep them in registers. Each
+// element (each pair, with SSE2) is read whole before its result is written, so out may
+// be in.
 template <class V>
 void transform_all(const V* in, std::size_t count, const MKTransf* t, V* out)
 {
@@ -127,8 +119,8 @@ void transform_all(const V* in, std::size_t count, const MKTransf* t, V* out)
     const MKTransf copy = *t;
     std::size_t i = 0;
 #ifdef TAVREL_BATCH_SSE2
-    // The pairs are read and written as runs of six doubles: the three coordinates of
-    // each element are its only storage.
+    // Pairs are read and written as runs of six doubles: an element is its three
+    // coordinates and nothing else, so those of neighbours in an array are contiguous.
     static_assert(sizeof(V) == 3 * sizeof(double) && std::is_standard_layout<V>::value,
                   "elements must be three contiguous doubles");
     const bool is_point = std::is_same<V, MKPosition>::value;
