@@ -67,7 +67,10 @@ MKMatrix GetRotationMatrix(double angle, const MKVector& axis)
     return m;
 }
 
-MKMatrix GetReflectionMatrix(const MKVector& normal) { return tavrel::detail::reflection_matrix(normal); }
+MKMatrix GetReflectionMatrix(const MKVector& normal)
+{
+    return tavrel::detail::reflection_matrix(normal);
+}
 
 MKMatrix GetScalingMatrix(double s) { return tavrel::detail::scaling_matrix(s, s, s); }
 

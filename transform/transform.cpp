@@ -31,7 +31,7 @@ namespace {
 
 // a == b: the scales, then translation component i and row i of the affine part for
 // i = 0, 1, 2, exactly; the first pair that differs ends it.
-int same_numbers(const MKTransf& a, const MKTransf& b)
+TAVREL_DETAIL_INLINE int same_numbers(const MKTransf& a, const MKTransf& b)
 {
     if (!(a.get_scaling_part() == b.get_scaling_part()))
         return 0;

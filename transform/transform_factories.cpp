@@ -35,7 +35,8 @@ MKTransf mirror_in(const MKVector& normal)
     // The mirror matrix is diagonal, and mixes no axes, when the normal lies along an axis
     // (or is null). A NaN component does not compare equal to 0 and so counts as non-zero.
     const int zeros = (normal.x() == 0.0) + (normal.y() == 0.0) + (normal.z() == 0.0);
-    return MKTransf(tavrel::detail::reflection_matrix(normal), MKVector(), 1.0, zeros >= 2 ? 0 : 1, 1, 0);
+    return MKTransf(tavrel::detail::reflection_matrix(normal), MKVector(), 1.0, zeros >= 2 ? 0 : 1, 1,
+                    0);
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ MKTransf GetScaleTransf(double s) { return MKTransf(identity_matrix(), MKVector(
 MKTransf GetScaleTransf(double sx, double sy, double sz)
 {
     const double len = std::sqrt(sx * sx + sy * sy + sz * sz);
-    return MKTransf(tavrel::detail::scaling_matrix(sx / len, sy / len, sz / len), MKVector(), len, 0, 0, 1);
+    return MKTransf(tavrel::detail::scaling_matrix(sx / len, sy / len, sz / len), MKVector(), len, 0,
+                    0, 1);
 }
 
 MKTransf GetRotateTransf(double angle, const MKVector& axis) { return rotation_by(angle, axis); }

@@ -23,7 +23,7 @@ inline MKTransf present_or_identity(const MKTransf* t) { return t ? *t : identit
 // a * b: affine part a.A x b.A, translation (b.s * (a.t x b.A)) + b.t, scale b.s * a.s.
 // The reflect flags are truth values: two reflections cancel whatever non-zero values
 // they were stored with.
-inline MKTransf composed(const MKTransf& a, const MKTransf& b)
+TAVREL_DETAIL_INLINE MKTransf composed(const MKTransf& a, const MKTransf& b)
 {
     const MKMatrix& ba = b.get_affine_part();
     const double bs = b.get_scaling_part();
@@ -31,7 +31,8 @@ inline MKTransf composed(const MKTransf& a, const MKTransf& b)
     const MKVector& bt = b.get_translation_part();
     const double x = at.x(), y = at.y(), z = at.z();
     return MKTransf(product(a.get_affine_part(), ba),
-                    MKVector(bs * row_times(ba, x, y, z, 0) + bt.x(), bs * row_times(ba, x, y, z, 1) + bt.y(),
+                    MKVector(bs * row_times(ba, x, y, z, 0) + bt.x(),
+                             bs * row_times(ba, x, y, z, 1) + bt.y(),
                              bs * row_times(ba, x, y, z, 2) + bt.z()),
                     bs * a.get_scaling_part(), a.get_rotate_flag() || b.get_rotate_flag(),
                     flag(a.get_reflect_flag()) ^ flag(b.get_reflect_flag()),
@@ -40,7 +41,7 @@ inline MKTransf composed(const MKTransf& a, const MKTransf& b)
 
 // t.inverse(): the identity when the shear flag is set, else the pure translation by -t
 // composed with the transposed linear part and the reciprocal scale.
-inline MKTransf inverted(const MKTransf& t)
+TAVREL_DETAIL_INLINE MKTransf inverted(const MKTransf& t)
 {
     if (t.get_shear_flag())
         return identity_transform();  // not orthogonal: no inverse offered
@@ -68,7 +69,8 @@ inline MKVector transformed(const MKVector& v, const MKTransf& t)
     const MKMatrix& a = t.get_affine_part();
     const double s = t.get_scaling_part();
     const double x = v.x(), y = v.y(), z = v.z();
-    return MKVector(s * row_times(a, x, y, z, 0), s * row_times(a, x, y, z, 1), s * row_times(a, x, y, z, 2));
+    return MKVector(s * row_times(a, x, y, z, 0), s * row_times(a, x, y, z, 1),
+                    s * row_times(a, x, y, z, 2));
 }
 
 // u * t = u x A, not renormalised.

@@ -17,14 +17,14 @@ using tavrel::detail::vectors_equal;
 namespace {
 
 // Point equality p == other.
-int points_equal(const MKPosition& p, const MKPosition& other)
+TAVREL_DETAIL_INLINE int points_equal(const MKPosition& p, const MKPosition& other)
 {
     return std::fabs(p.x() - other.x()) < MK_RESABS && std::fabs(p.y() - other.y()) < MK_RESABS &&
            std::fabs(p.z() - other.z()) < MK_RESABS;
 }
 
 // POSEQ(p, q, tol).
-int within_tol(const MKPosition& p, const MKPosition& q, double tol)
+TAVREL_DETAIL_INLINE int within_tol(const MKPosition& p, const MKPosition& q, double tol)
 {
     const double dx = std::fabs(p.x() - q.x());
     if (dx > tol)
@@ -40,7 +40,8 @@ int within_tol(const MKPosition& p, const MKPosition& q, double tol)
 
 // p.project(on_line, direction): on_line + s * n for n the normalised direction and
 // s = n . (p - on_line).
-MKPosition projected_on_line(const MKPosition& p, const MKPosition& on_line, const MKVector& direction)
+TAVREL_DETAIL_INLINE MKPosition projected_on_line(const MKPosition& p, const MKPosition& on_line,
+                                                  const MKVector& direction)
 {
     const MKUnitVector n = normalised(direction);
     const MKVector w(p.x() - on_line.x(), p.y() - on_line.y(), p.z() - on_line.z());
@@ -50,7 +51,8 @@ MKPosition projected_on_line(const MKPosition& p, const MKPosition& on_line, con
 
 // p.project_on_plane(on_plane, normal): p - n * h for n the normalised normal and
 // h = (n . p) - (n . on_plane).
-MKPosition projected_on_plane(const MKPosition& p, const MKPosition& on_plane, const MKVector& normal)
+TAVREL_DETAIL_INLINE MKPosition projected_on_plane(const MKPosition& p, const MKPosition& on_plane,
+                                                   const MKVector& normal)
 {
     const MKUnitVector n = normalised(normal);
     const double h = dot(n, p) - dot(n, on_plane);

@@ -56,20 +56,20 @@ MKUnitVector operator-(const MKUnitVector& u)
 namespace {
 
 // |a x b|, as (a * b).len() computes it, without the vector in between.
-double cross_length(const MKVector& a, const MKVector& b)
+TAVREL_DETAIL_INLINE double cross_length(const MKVector& a, const MKVector& b)
 {
     return length(a.y() * b.z() - a.z() * b.y(), a.z() * b.x() - a.x() * b.z(),
                   a.x() * b.y() - a.y() * b.x());
 }
 
-int perpendicular_within(const MKVector& a, const MKVector& b, double tol)
+TAVREL_DETAIL_INLINE int perpendicular_within(const MKVector& a, const MKVector& b, double tol)
 {
     if (vectors_equal(a, MKNullVector) || vectors_equal(b, MKNullVector))
         return 0;
     return std::fabs(dot(a, b)) < tol;
 }
 
-int parallel_within(const MKVector& a, const MKVector& b, double tol)
+TAVREL_DETAIL_INLINE int parallel_within(const MKVector& a, const MKVector& b, double tol)
 {
     const MKUnitVector ua = normalised(a);
     const MKUnitVector ub = normalised(b);

@@ -16,6 +16,17 @@
 #include <tavrel/constants.h>
 #include <tavrel/vector.h>
 
+// For the helpers too large for the compiler to inline on its own everywhere they are
+// used (a transform composition, a projection): they are inlined all the same, so that
+// each exported operation stays one function body.
+#if defined(__GNUC__)
+#define TAVREL_DETAIL_INLINE inline __attribute__((always_inline))
+#elif defined(_MSC_VER)
+#define TAVREL_DETAIL_INLINE __forceinline
+#else
+#define TAVREL_DETAIL_INLINE inline
+#endif
+
 namespace tavrel::detail {
 
 // sqrt((x * x + y * y) + z * z).
