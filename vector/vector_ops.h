@@ -51,7 +51,7 @@ inline R cross(const A& a, const B& b)
 // The dot product of two directions, clamped to [-1, 1]; a NaN passes through.
 inline double clamped_dot(const MKVector& a, const MKVector& b)
 {
-    const double d = a.x() * b.x() + a.y() * b.y() + a.z() * b.z();
+    const double d = dot(a, b);
     if (d > 1.0)
         return 1.0;
     if (d < -1.0)
