@@ -51,12 +51,16 @@ TAVREL_DETAIL_INLINE int same_numbers(const MKTransf& a, const MKTransf& b)
 // from element k, by the scalar formula of transform_ops.h, operand for operand
 // (((x * a0j + y * a1j) + z * a2j), then s times that, then + t_j), and the results go
 // back in element order. So each element gets the bits of the per-call form.
+//
+// `scaled` and `translated` say whether s, and t, take part: points take both, free
+// vectors s only, unit vectors neither. A scale of exactly 1 is left out as well: 1 * r
+// is r to the bit, even for a NaN, since r comes out of arithmetic and is therefore a
+// quiet one. Rigid transforms, the common case, then take a quarter fewer
+// multiplications.
+template <bool scaled, bool translated>
 class pair_kernel {
 public:
-    // `scaled` and `translated` say whether s, and t, take part (points: both; free
-    // vectors: s only; unit vectors: neither).
-    pair_kernel(const MKTransf& t, bool scaled, bool translated)
-        : m_scaled(scaled), m_translated(translated)
+    explicit pair_kernel(const MKTransf& t)
     {
         const MKMatrix& a = t.get_affine_part();
         for (int i = 0; i < 3; ++i)
@@ -89,9 +93,9 @@ private:
     {
         __m128d r = _mm_add_pd(_mm_add_pd(_mm_mul_pd(x, m_a[0][j]), _mm_mul_pd(y, m_a[1][j])),
                                _mm_mul_pd(z, m_a[2][j]));
-        if (m_scaled)
+        if (scaled)
             r = _mm_mul_pd(m_s, r);
-        if (m_translated)
+        if (translated)
             r = _mm_add_pd(r, m_t[j]);
         return r;
     }
@@ -99,9 +103,19 @@ private:
     __m128d m_a[3][3];  // each element of A in both lanes
     __m128d m_s;
     __m128d m_t[3];
-    bool m_scaled;
-    bool m_translated;
 };
+
+// Transforms the pairs among the first `count` elements; returns how many elements that
+// covered.
+template <bool scaled, bool translated, class V>
+std::size_t transform_pairs(const V* in, std::size_t count, const MKTransf& t, V* out)
+{
+    const pair_kernel<scaled, translated> kernel(t);
+    std::size_t i = 0;
+    for (; i + 1 < count; i += 2)
+        kernel.apply(in[i].get_coords(), out[i].get_coords());
+    return i;
+}
 #endif
 
 // in[i] * t into out[i] for every i. The transform is copied first: its numbers cannot
@@ -123,11 +137,12 @@ void transform_all(const V* in, std::size_t count, const MKTransf* t, V* out)
     // coordinates and nothing else, so those of neighbours in an array are contiguous.
     static_assert(sizeof(V) == 3 * sizeof(double) && std::is_standard_layout<V>::value,
                   "elements must be three contiguous doubles");
-    const bool is_point = std::is_same<V, MKPosition>::value;
-    const bool is_unit = std::is_same<V, MKUnitVector>::value;
-    const pair_kernel kernel(copy, !is_unit, is_point);
-    for (; i + 1 < count; i += 2)
-        kernel.apply(in[i].get_coords(), out[i].get_coords());
+    constexpr bool is_point = std::is_same<V, MKPosition>::value;
+    constexpr bool is_unit = std::is_same<V, MKUnitVector>::value;
+    if (is_unit || copy.get_scaling_part() == 1.0)
+        i = transform_pairs<false, is_point>(in, count, copy, out);
+    else
+        i = transform_pairs<true, is_point>(in, count, copy, out);
 #endif
     for (; i < count; ++i)
         out[i] = transformed(in[i], copy);
