@@ -55,8 +55,9 @@ TAVREL_DETAIL_INLINE int same_numbers(const MKTransf& a, const MKTransf& b)
 // `scaled` and `translated` say whether s, and t, take part: points take both, free
 // vectors s only, unit vectors neither. A scale of exactly 1 is left out as well: 1 * r
 // is r to the bit, even for a NaN, since r comes out of arithmetic and is therefore a
-// quiet one. Rigid transforms, the common case, then take a quarter fewer
-// multiplications.
+// quiet one (and even when the caller flushes subnormals to zero, which then happens to
+// r already, unless inputs alone are set to count as zero). Rigid transforms, the common
+// case, then take a quarter fewer multiplications.
 template <bool scaled, bool translated>
 class pair_kernel {
 public:
