@@ -119,10 +119,8 @@ std::size_t transform_pairs(const V* in, std::size_t count, const MKTransf& t, V
 }
 #endif
 
-// in[i] * t into out[i] for every i. The transform is copied first: its numbers cannot
-// change under the writes to `out`, and the compiler may keep them in registers. Each
-// element (each pair, with SSE2) is read whole before its result is written, so out may
-// be in.
+// in[i] * t into out[i] for every i. Each element (each pair, with SSE2) is read whole
+// before its result is written, so out may be in; *t must not overlap out.
 template <class V>
 void transform_all(const V* in, std::size_t count, const MKTransf* t, V* out)
 {
@@ -131,7 +129,6 @@ void transform_all(const V* in, std::size_t count, const MKTransf* t, V* out)
             std::copy(in, in + count, out);
         return;
     }
-    const MKTransf copy = *t;
     std::size_t i = 0;
 #ifdef TAVREL_BATCH_SSE2
     // Pairs are read and written as runs of six doubles: an element is its three
@@ -140,13 +137,15 @@ void transform_all(const V* in, std::size_t count, const MKTransf* t, V* out)
                   "elements must be three contiguous doubles");
     constexpr bool is_point = std::is_same<V, MKPosition>::value;
     constexpr bool is_unit = std::is_same<V, MKUnitVector>::value;
-    if (is_unit || copy.get_scaling_part() == 1.0)
-        i = transform_pairs<false, is_point>(in, count, copy, out);
-    else
-        i = transform_pairs<true, is_point>(in, count, copy, out);
+    if (count >= 2) {
+        if (is_unit || t->get_scaling_part() == 1.0)
+            i = transform_pairs<false, is_point>(in, count, *t, out);
+        else
+            i = transform_pairs<true, is_point>(in, count, *t, out);
+    }
 #endif
     for (; i < count; ++i)
-        out[i] = transformed(in[i], copy);
+        out[i] = transformed(in[i], *t);
 }
 
 }  // namespace
