@@ -10,88 +10,46 @@
 #include <tavrel/matrix.h>
 
 #include "frame/trig.h"
+#include "matrix_ops.h"
 
-namespace {
+using tavrel::detail::column_product;
+using tavrel::detail::product;
+using tavrel::detail::row_product;
 
-// Row-vector product (x, y, z) x m, component j.
-double row_times(const MKMatrix& m, double x, double y, double z, int j)
-{
-    return x * m.element(0, j) + y * m.element(1, j) + z * m.element(2, j);
-}
-
-// Column-vector product m x (x, y, z), component i.
-double times_column(const MKMatrix& m, int i, double x, double y, double z)
-{
-    return m.element(i, 0) * x + m.element(i, 1) * y + m.element(i, 2) * z;
-}
-
-}  // namespace
-
-MKMatrix MKMatrix::transpose() const
-{
-    MKMatrix t;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            t.m_e[i][j] = m_e[j][i];
-    return t;
-}
+MKMatrix MKMatrix::transpose() const { return tavrel::detail::transposed(*this); }
 
 const MKMatrix& MKMatrix::operator*=(const MKMatrix& b)
 {
-    *this = *this * b;
+    *this = product(*this, b);
     return *this;
 }
 
-MKMatrix operator*(const MKMatrix& a, const MKMatrix& b)
-{
-    MKMatrix r;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            r.set_element(i, j, a.element(i, 0) * b.element(0, j) + a.element(i, 1) * b.element(1, j) +
-                                    a.element(i, 2) * b.element(2, j));
-    return r;
-}
+MKMatrix operator*(const MKMatrix& a, const MKMatrix& b) { return product(a, b); }
 
-MKVector operator*(const MKVector& v, const MKMatrix& m)
-{
-    return MKVector(row_times(m, v.x(), v.y(), v.z(), 0), row_times(m, v.x(), v.y(), v.z(), 1),
-                    row_times(m, v.x(), v.y(), v.z(), 2));
-}
+MKVector operator*(const MKVector& v, const MKMatrix& m) { return row_product<MKVector>(v, m); }
 
-MKPosition operator*(const MKPosition& p, const MKMatrix& m)
-{
-    return MKPosition(row_times(m, p.x(), p.y(), p.z(), 0), row_times(m, p.x(), p.y(), p.z(), 1),
-                      row_times(m, p.x(), p.y(), p.z(), 2));
-}
+MKPosition operator*(const MKPosition& p, const MKMatrix& m) { return row_product<MKPosition>(p, m); }
 
-MKVector operator*(const MKMatrix& m, const MKVector& v)
-{
-    return MKVector(times_column(m, 0, v.x(), v.y(), v.z()), times_column(m, 1, v.x(), v.y(), v.z()),
-                    times_column(m, 2, v.x(), v.y(), v.z()));
-}
+MKVector operator*(const MKMatrix& m, const MKVector& v) { return column_product<MKVector>(m, v); }
 
-MKPosition operator*(const MKMatrix& m, const MKPosition& p)
-{
-    return MKPosition(times_column(m, 0, p.x(), p.y(), p.z()), times_column(m, 1, p.x(), p.y(), p.z()),
-                      times_column(m, 2, p.x(), p.y(), p.z()));
-}
+MKPosition operator*(const MKMatrix& m, const MKPosition& p) { return column_product<MKPosition>(m, p); }
 
 const MKVector& MKVector::operator*=(const MKMatrix& m)
 {
-    *this = *this * m;
+    *this = row_product<MKVector>(*this, m);
     return *this;
 }
 
 const MKPosition& MKPosition::operator*=(const MKMatrix& m)
 {
-    *this = *this * m;
+    *this = row_product<MKPosition>(*this, m);
     return *this;
 }
 
 MKMatrix GetRotationMatrix(double angle, const MKVector& axis)
 {
     MKMatrix m;
-    const MKUnitVector n = normalise(axis);
+    const MKUnitVector n = tavrel::detail::normalised(axis);
     const double s = tavrel::detail::sin(angle);
     const double c = tavrel::detail::cos(angle);
     for (int i = 0; i < 3; ++i)
@@ -112,24 +70,12 @@ MKMatrix GetRotationMatrix(double angle, const MKVector& axis)
 
 MKMatrix GetReflectionMatrix(const MKVector& normal)
 {
-    MKMatrix m;
-    const MKUnitVector n = normalise(normal);
-    for (int i = 0; i < 3; ++i) {
-        const double k = n[i] * -2.0;
-        for (int j = 0; j < 3; ++j)
-            m.set_element(i, j, k * n[j]);
-        m.set_element(i, i, m.element(i, i) + 1.0);
-    }
-    return m;
+    return tavrel::detail::reflection_matrix(normal);
 }
 
-MKMatrix GetScalingMatrix(double s) { return GetScalingMatrix(s, s, s); }
+MKMatrix GetScalingMatrix(double s) { return tavrel::detail::scaling_matrix(s, s, s); }
 
 MKMatrix GetScalingMatrix(double sx, double sy, double sz)
 {
-    MKMatrix m;
-    m.set_element(0, 0, sx);
-    m.set_element(1, 1, sy);
-    m.set_element(2, 2, sz);
-    return m;
+    return tavrel::detail::scaling_matrix(sx, sy, sz);
 }

@@ -12,6 +12,17 @@ namespace {
 // u-term first, then the v-term.
 double dot(double au, double av, double bu, double bv) { return au * bu + av * bv; }
 
+// The normalising rule of the direction constructors: (u / L, v / L) into `uv`, unless
+// MK_RESNOR > L for the length L of (u, v), which leaves `uv` as it was.
+void normalise_into(double (&uv)[2], double u, double v)
+{
+    const double len = std::sqrt(u * u + v * v);
+    if (MK_RESNOR > len)
+        return;  // too short for a direction: stays (0, 0)
+    uv[0] = u / len;
+    uv[1] = v / len;
+}
+
 }  // namespace
 
 MKParameter MKParameter::operator-() const { return MKParameter(-m_value); }
@@ -112,18 +123,17 @@ const MKParPosition& MKParPosition::operator-=(const MKParVector& d)
     return *this;
 }
 
-MKParDirection::MKParDirection(double u, double v) : m_uv{0.0, 0.0}
+MKParDirection::MKParDirection(double u, double v) : m_uv{0.0, 0.0} { normalise_into(m_uv, u, v); }
+
+MKParDirection::MKParDirection(const MKParVector& d) : m_uv{0.0, 0.0}
 {
-    const double len = std::sqrt(u * u + v * v);
-    if (MK_RESNOR > len)
-        return;  // too short for a direction: stays (0, 0)
-    m_uv[0] = u / len;
-    m_uv[1] = v / len;
+    normalise_into(m_uv, d.u(), d.v());
 }
 
-MKParDirection::MKParDirection(const MKParVector& d) : MKParDirection(d.u(), d.v()) {}
-
-MKParDirection::MKParDirection(double* const uv) : MKParDirection(uv[0], uv[1]) {}
+MKParDirection::MKParDirection(double* const uv) : m_uv{0.0, 0.0}
+{
+    normalise_into(m_uv, uv[0], uv[1]);
+}
 
 MKParVector operator+(const MKParVector& a, const MKParVector& b)
 {

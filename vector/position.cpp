@@ -4,16 +4,71 @@
 
 #include <cmath>
 
-#include <tavrel/tolerances.h>
+#include <tavrel/constants.h>
 #include <tavrel/vector.h>
 
-#include "frame/tolerant_compare.h"
+#include "vector_ops.h"
 
+using tavrel::detail::dot;
+using tavrel::detail::length;
+using tavrel::detail::normalised;
+using tavrel::detail::vectors_equal;
 using tavrel::detail::within_difference;
 
-double MKPosition::len() const { return std::sqrt(x() * x() + y() * y() + z() * z()); }
+namespace {
 
-double MKPosition::distance(const MKPosition& other) const { return (*this - other).len(); }
+// Point equality p == other.
+TAVREL_DETAIL_INLINE int points_equal(const MKPosition& p, const MKPosition& other)
+{
+    return within_difference(p.x(), other.x(), MK_RESABS) &&
+           within_difference(p.y(), other.y(), MK_RESABS) &&
+           within_difference(p.z(), other.z(), MK_RESABS);
+}
+
+// POSEQ(p, q, tol).
+TAVREL_DETAIL_INLINE int within_tol(const MKPosition& p, const MKPosition& q, double tol)
+{
+    const double dx = std::fabs(p.x() - q.x());
+    if (dx > tol)
+        return 0;
+    const double dy = std::fabs(p.y() - q.y());
+    if (dy > tol)
+        return 0;
+    const double dz = std::fabs(p.z() - q.z());
+    if (dz > tol)
+        return 0;
+    return tol * tol > dx * dx + dy * dy + dz * dz;
+}
+
+// p.project(on_line, direction): on_line + s * n for n the normalised direction and
+// s = n . (p - on_line).
+TAVREL_DETAIL_INLINE MKPosition projected_on_line(const MKPosition& p, const MKPosition& on_line,
+                                                  const MKVector& direction)
+{
+    const MKUnitVector n = normalised(direction);
+    const MKVector w(p.x() - on_line.x(), p.y() - on_line.y(), p.z() - on_line.z());
+    const double s = dot(n, w);
+    return MKPosition(on_line.x() + s * n.x(), on_line.y() + s * n.y(), on_line.z() + s * n.z());
+}
+
+// p.project_on_plane(on_plane, normal): p - n * h for n the normalised normal and
+// h = (n . p) - (n . on_plane).
+TAVREL_DETAIL_INLINE MKPosition projected_on_plane(const MKPosition& p, const MKPosition& on_plane,
+                                                   const MKVector& normal)
+{
+    const MKUnitVector n = normalised(normal);
+    const double h = dot(n, p) - dot(n, on_plane);
+    return MKPosition(p.x() - n.x() * h, p.y() - n.y() * h, p.z() - n.z() * h);
+}
+
+}  // namespace
+
+double MKPosition::len() const { return length(x(), y(), z()); }
+
+double MKPosition::distance(const MKPosition& other) const
+{
+    return length(x() - other.x(), y() - other.y(), z() - other.z());
+}
 
 MKPosition MKPosition::operator-() const { return MKPosition(-x(), -y(), -z()); }
 
@@ -49,34 +104,17 @@ const MKPosition& MKPosition::operator*=(double s)
     return *this;
 }
 
-int MKPosition::operator==(const MKPosition& other) const
-{
-    return within_difference(x(), other.x(), MK_RESABS) &&
-           within_difference(y(), other.y(), MK_RESABS) &&
-           within_difference(z(), other.z(), MK_RESABS);
-}
+int MKPosition::operator==(const MKPosition& other) const { return points_equal(*this, other); }
 
-int MKPosition::operator&&(const MKPosition& other) const { return *this == other; }
+int MKPosition::operator&&(const MKPosition& other) const { return points_equal(*this, other); }
 
-int MKPosition::operator!=(const MKPosition& other) const { return !(*this == other); }
+int MKPosition::operator!=(const MKPosition& other) const { return !points_equal(*this, other); }
 
-int POSEQ(const MKPosition& p, const MKPosition& q, double tol)
-{
-    const double dx = std::fabs(p.x() - q.x());
-    if (dx > tol)
-        return 0;
-    const double dy = std::fabs(p.y() - q.y());
-    if (dy > tol)
-        return 0;
-    const double dz = std::fabs(p.z() - q.z());
-    if (dz > tol)
-        return 0;
-    return tol * tol > dx * dx + dy * dy + dz * dz;
-}
+int POSEQ(const MKPosition& p, const MKPosition& q, double tol) { return within_tol(p, q, tol); }
 
 int MKPosition::is_pos_within_tol(const MKPosition& other, double tol) const
 {
-    return POSEQ(*this, other, tol);
+    return within_tol(*this, other, tol);
 }
 
 MKPosition interpolate(double t, const MKPosition& a, const MKPosition& b)
@@ -87,29 +125,24 @@ MKPosition interpolate(double t, const MKPosition& a, const MKPosition& b)
 
 MKPosition MKPosition::project(MKPosition on_line, MKVector direction) const
 {
-    const MKUnitVector n = normalise(direction);
-    const MKVector w = *this - on_line;
-    const double s = n % w;
-    return MKPosition(on_line.x() + s * n.x(), on_line.y() + s * n.y(), on_line.z() + s * n.z());
+    return projected_on_line(*this, on_line, direction);
 }
 
 MKPosition MKPosition::project_on_plane(MKPosition on_plane, MKUnitVector normal) const
 {
-    const MKUnitVector n = normalise(normal);
-    const double h = (n % *this) - (n % on_plane);
-    return MKPosition(x() - n.x() * h, y() - n.y() * h, z() - n.z() * h);
+    return projected_on_plane(*this, on_plane, normal);
 }
 
 int MKPosition::is_on_plane(MKPosition on_plane, MKUnitVector normal) const
 {
-    if (normal == MKNullVector)
+    if (vectors_equal(normal, MKNullVector))
         return 0;
-    return project_on_plane(on_plane, normal) == *this;
+    return points_equal(projected_on_plane(*this, on_plane, normal), *this);
 }
 
 int MKPosition::is_on_line(MKUnitVector direction, MKPosition on_line) const
 {
-    if (direction == MKNullVector)
+    if (vectors_equal(direction, MKNullVector))
         return 0;
-    return project(on_line, direction) == *this;
+    return points_equal(projected_on_line(*this, on_line, direction), *this);
 }

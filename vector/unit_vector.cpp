@@ -7,34 +7,28 @@
 
 #include <cmath>
 
-#include <tavrel/tolerances.h>
+#include <tavrel/constants.h>
 #include <tavrel/vector.h>
 
-#include "frame/tolerant_compare.h"
 #include "frame/trig.h"
+#include "vector_ops.h"
 
+using tavrel::detail::clamped_dot;
+using tavrel::detail::cross;
+using tavrel::detail::dot;
+using tavrel::detail::length;
+using tavrel::detail::normalise_into;
+using tavrel::detail::normalised;
+using tavrel::detail::vectors_equal;
 using tavrel::detail::near_zero;
 using tavrel::detail::within_band;
 
-namespace {
+// A vector too short for a direction leaves the unit vector at (0, 0, 0).
+MKUnitVector::MKUnitVector(double x, double y, double z) { normalise_into(*this, x, y, z); }
 
-double length(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
+MKUnitVector::MKUnitVector(double* const xyz) { normalise_into(*this, xyz[0], xyz[1], xyz[2]); }
 
-}  // namespace
-
-MKUnitVector::MKUnitVector(double x, double y, double z)
-{
-    const double len = length(x, y, z);
-    if (MK_RESNOR > len)
-        return;  // too short for a direction: stays (0, 0, 0)
-    this->x() = x / len;
-    this->y() = y / len;
-    this->z() = z / len;
-}
-
-MKUnitVector::MKUnitVector(double* const xyz) : MKUnitVector(xyz[0], xyz[1], xyz[2]) {}
-
-MKUnitVector normalise(const MKVector& v) { return MKUnitVector(v.x(), v.y(), v.z()); }
+MKUnitVector normalise(const MKVector& v) { return normalised(v); }
 
 MKUnitVector MKVector::normalize() const
 {
@@ -48,21 +42,9 @@ MKUnitVector MKVector::normalize() const
     return u;
 }
 
-int operator==(const MKVector& a, const MKVector& b)
-{
-    return within_band(a.x(), b.x(), MK_RESABS) && within_band(a.y(), b.y(), MK_RESABS) &&
-           within_band(a.z(), b.z(), MK_RESABS);
-}
+int operator==(const MKVector& a, const MKVector& b) { return vectors_equal(a, b); }
 
-double operator%(const MKUnitVector& a, const MKUnitVector& b)
-{
-    const double d = a.x() * b.x() + a.y() * b.y() + a.z() * b.z();
-    if (d > 1.0)
-        return 1.0;
-    if (d < -1.0)
-        return -1.0;
-    return d;
-}
+double operator%(const MKUnitVector& a, const MKUnitVector& b) { return clamped_dot(a, b); }
 
 MKUnitVector operator-(const MKUnitVector& u)
 {
@@ -75,22 +57,29 @@ MKUnitVector operator-(const MKUnitVector& u)
 
 namespace {
 
-int perpendicular_within(const MKVector& a, const MKVector& b, double tol)
+// |a x b|, as (a * b).len() computes it, without the vector in between.
+TAVREL_DETAIL_INLINE double cross_length(const MKVector& a, const MKVector& b)
 {
-    if (a == MKNullVector || b == MKNullVector)
-        return 0;
-    return near_zero(a % b, tol);
+    return length(a.y() * b.z() - a.z() * b.y(), a.z() * b.x() - a.x() * b.z(),
+                  a.x() * b.y() - a.y() * b.x());
 }
 
-int parallel_within(const MKVector& a, const MKVector& b, double tol)
+TAVREL_DETAIL_INLINE int perpendicular_within(const MKVector& a, const MKVector& b, double tol)
 {
-    const MKUnitVector ua = normalise(a);
-    const MKUnitVector ub = normalise(b);
-    if (ua == MKNullUnitVector || ub == MKNullUnitVector)
+    if (vectors_equal(a, MKNullVector) || vectors_equal(b, MKNullVector))
         return 0;
-    if (!((ua * ub).len() < tol))
+    return near_zero(dot(a, b), tol);
+}
+
+TAVREL_DETAIL_INLINE int parallel_within(const MKVector& a, const MKVector& b, double tol)
+{
+    const MKUnitVector ua = normalised(a);
+    const MKUnitVector ub = normalised(b);
+    if (vectors_equal(ua, MKNullUnitVector) || vectors_equal(ub, MKNullUnitVector))
         return 0;
-    return within_band(ua % ub, 1.0, MK_RESABS) ? 1 : -1;
+    if (!(cross_length(ua, ub) < tol))
+        return 0;
+    return within_band(clamped_dot(ua, ub), 1.0, MK_RESABS) ? 1 : -1;
 }
 
 }  // namespace
@@ -102,10 +91,10 @@ int parallel(const MKVector& a, const MKVector& b, double tol) { return parallel
 
 int MKVector::angle(const MKVector& other, double& result) const
 {
-    if (*this == MKNullVector || other == MKNullVector)
+    if (vectors_equal(*this, MKNullVector) || vectors_equal(other, MKNullVector))
         return 0;
-    const double n = (*this * other).len();
-    const double d = *this % other;
+    const double n = cross_length(*this, other);
+    const double d = dot(*this, other);
     double a = tavrel::detail::atan2(n, d);
     if (near_zero(a, MK_RESNOR))
         a = 0.0;
@@ -116,18 +105,18 @@ int MKVector::angle(const MKVector& other, double& result) const
 int MKVector::GetComponentsAlongInclinedAxes(const MKUnitVector& a, const MKUnitVector& b,
                                              double& alpha, double& beta) const
 {
-    const double c = a % b;  // clamped
+    const double c = clamped_dot(a, b);
     // Axes pointing the same way span no plane to split the vector in.
     if (c >= 1.0 - MK_RESABS)
         return 0;
-    const double p = *this % (a * b);
+    const double p = dot(*this, cross<MKVector>(a, b));
     if (p > MK_RESABS || p < -MK_RESABS)
         return 0;  // outside the plane of the axes
     const double det = 1.0 - c * c;
     if (near_zero(det, MK_RESABS))
         return 0;  // axes too close to parallel
-    const double va = *this % a;
-    const double vb = *this % b;
+    const double va = dot(*this, a);
+    const double vb = dot(*this, b);
     alpha = (va - c * vb) / det;
     beta = (vb - c * va) / det;
     return 1;

@@ -2,11 +2,14 @@
 // Every formula is evaluated exactly as written: sums of three terms left to right in the
 // order x, y, z, and divisions as true divisions.
 
-#include <cmath>
-
 #include <tavrel/vector.h>
 
-double MKVector::len() const { return std::sqrt(x() * x() + y() * y() + z() * z()); }
+#include "vector_ops.h"
+
+using tavrel::detail::cross;
+using tavrel::detail::dot;
+
+double MKVector::len() const { return tavrel::detail::length(x(), y(), z()); }
 
 const MKVector& MKVector::operator+=(const MKVector& v)
 {
@@ -92,25 +95,6 @@ MKPosition operator/(const MKPosition& p, double s)
 {
     return MKPosition(p.x() / s, p.y() / s, p.z() / s);
 }
-
-namespace {
-
-// a x b on raw coordinates; the typed operators below only choose the result type.
-template <class R, class A, class B>
-R cross(const A& a, const B& b)
-{
-    return R(a.y() * b.z() - a.z() * b.y(),
-             a.z() * b.x() - a.x() * b.z(),
-             a.x() * b.y() - a.y() * b.x());
-}
-
-template <class A, class B>
-double dot(const A& a, const B& b)
-{
-    return a.x() * b.x() + a.y() * b.y() + a.z() * b.z();
-}
-
-}  // namespace
 
 MKVector operator*(const MKVector& a, const MKVector& b) { return cross<MKVector>(a, b); }
 MKPosition operator*(const MKPosition& p, const MKUnitVector& u) { return cross<MKPosition>(p, u); }

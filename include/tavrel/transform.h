@@ -13,12 +13,14 @@
 // that reads another transform has a pointer form for it: the pointer constructor,
 // MKTransf's *=, composition on either side, p * t, v * t and u * t (the compound p *= t
 // of the vector types has none: write p = p * t), and static forms of the tolerant
-// accessors, of inverse() and of the composition of two pointers. Pass nullptr, not NULL.
+// accessors, of inverse() and of the composition of two pointers; the batch forms take
+// the transform by pointer only. Pass nullptr, not NULL.
 //
 // Nothing is checked or reported: NaN and infinities propagate, a zero scale inverts to an
 // infinite one. Every product is evaluated in a fixed order, so results are reproducible
 // to the last bit.
 
+#include <cstddef>
 #include <cstdio>
 #include <type_traits>
 
@@ -156,6 +158,20 @@ TAVREL_EXPORT MKVector operator*(const MKVector& v, const MKTransf* t);
 // u x A: a unit vector is only turned, never scaled, translated or renormalised.
 TAVREL_EXPORT MKUnitVector operator*(const MKUnitVector& u, const MKTransf& t);
 TAVREL_EXPORT MKUnitVector operator*(const MKUnitVector& u, const MKTransf* t);
+
+// Batch forms: out[i] = in[i] * *t for i in [0, count), each element with exactly the bits
+// of the per-call form above, in one call. A null t is the identity: the elements are
+// copied unchanged. `out` may be `in` itself, which transforms the array in place;
+// otherwise the two arrays must not overlap, and neither may overlap *t. A count of 0
+// reads and writes nothing. Cost: linear in count, and on long arrays about half that of
+// one call per element.
+TAVREL_EXPORT void MKTransformPositions(const MKPosition* in, std::size_t count, const MKTransf* t,
+                                        MKPosition* out);
+TAVREL_EXPORT void MKTransformVectors(const MKVector* in, std::size_t count, const MKTransf* t,
+                                      MKVector* out);
+// Unit vectors are only turned, never scaled, translated or renormalised.
+TAVREL_EXPORT void MKTransformUnitVectors(const MKUnitVector* in, std::size_t count,
+                                          const MKTransf* t, MKUnitVector* out);
 
 // Scaling by an integer no wider than int, as in v * 2 or v * 0. Without these, a literal 0
 // converts equally well to the double of the scaling and to the null pointer of an absent
