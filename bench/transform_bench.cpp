@@ -62,15 +62,15 @@ void per_call(benchmark::State& state)
 // One batch call for the whole array.
 void batch_points(const MKPosition* in, std::size_t count, const MKTransf* t, MKPosition* out)
 {
-    MKTransformPositions(in, count, t, out);
+    MKTransformPositions(in, static_cast<int>(count), t, out);
 }
 void batch_vectors(const MKVector* in, std::size_t count, const MKTransf* t, MKVector* out)
 {
-    MKTransformVectors(in, count, t, out);
+    MKTransformVectors(in, static_cast<int>(count), t, out);
 }
 void batch_unit_vectors(const MKUnitVector* in, std::size_t count, const MKTransf* t, MKUnitVector* out)
 {
-    MKTransformUnitVectors(in, count, t, out);
+    MKTransformUnitVectors(in, static_cast<int>(count), t, out);
 }
 
 template <class V, void (*apply)(const V*, std::size_t, const MKTransf*, V*)>

@@ -226,18 +226,21 @@ const MKUnitVector& MKUnitVector::operator*=(const MKTransf& t)
     return *this;
 }
 
-void MKTransformPositions(const MKPosition* in, std::size_t count, const MKTransf* t, MKPosition* out)
+void MKTransformPositions(const MKPosition* in, int count, const MKTransf* t, MKPosition* out)
 {
-    transform_all(in, count, t, out);
+    if (count > 0)
+        transform_all(in, static_cast<std::size_t>(count), t, out);
 }
 
-void MKTransformVectors(const MKVector* in, std::size_t count, const MKTransf* t, MKVector* out)
+void MKTransformVectors(const MKVector* in, int count, const MKTransf* t, MKVector* out)
 {
-    transform_all(in, count, t, out);
+    if (count > 0)
+        transform_all(in, static_cast<std::size_t>(count), t, out);
 }
 
-void MKTransformUnitVectors(const MKUnitVector* in, std::size_t count, const MKTransf* t,
+void MKTransformUnitVectors(const MKUnitVector* in, int count, const MKTransf* t,
                             MKUnitVector* out)
 {
-    transform_all(in, count, t, out);
+    if (count > 0)
+        transform_all(in, static_cast<std::size_t>(count), t, out);
 }

@@ -162,15 +162,15 @@ TAVREL_EXPORT MKUnitVector operator*(const MKUnitVector& u, const MKTransf* t);
 // Batch forms: out[i] = in[i] * *t for i in [0, count), each element with exactly the bits
 // of the per-call form above, in one call. A null t is the identity: the elements are
 // copied unchanged. `out` may be `in` itself, which transforms the array in place;
-// otherwise the two arrays must not overlap, and neither may overlap *t. A count of 0
-// reads and writes nothing. Cost: linear in count, and on long arrays about half that of
+// otherwise the two arrays must not overlap, and neither may overlap *t. A count of 0 or
+// less reads and writes nothing (counts are int, as for the other arrays of the interface). Cost: linear in count, and on long arrays about half that of
 // one call per element.
-TAVREL_EXPORT void MKTransformPositions(const MKPosition* in, std::size_t count, const MKTransf* t,
+TAVREL_EXPORT void MKTransformPositions(const MKPosition* in, int count, const MKTransf* t,
                                         MKPosition* out);
-TAVREL_EXPORT void MKTransformVectors(const MKVector* in, std::size_t count, const MKTransf* t,
+TAVREL_EXPORT void MKTransformVectors(const MKVector* in, int count, const MKTransf* t,
                                       MKVector* out);
 // Unit vectors are only turned, never scaled, translated or renormalised.
-TAVREL_EXPORT void MKTransformUnitVectors(const MKUnitVector* in, std::size_t count,
+TAVREL_EXPORT void MKTransformUnitVectors(const MKUnitVector* in, int count,
                                           const MKTransf* t, MKUnitVector* out);
 
 // Scaling by an integer no wider than int, as in v * 2 or v * 0. Without these, a literal 0

@@ -349,7 +349,7 @@ TEST(TransformFormulas, Application)
 // batch may work in (0 to 9, and an odd 33), out of place and in place, with an absent
 // transform among them. The element after the last must stay untouched.
 template <class V>
-void check_batch(void (*batch)(const V*, std::size_t, const MKTransf*, V*), R (*formula)(R, const MKTransf&),
+void check_batch(void (*batch)(const V*, int, const MKTransf*, V*), R (*formula)(R, const MKTransf&),
                  V (*make)(special_doubles&), std::uint64_t seed)
 {
     special_doubles d(seed);
@@ -367,9 +367,9 @@ void check_batch(void (*batch)(const V*, std::size_t, const MKTransf*, V*), R (*
             const bool in_place = d.below(2) == 0;
             if (in_place) {
                 out = in;
-                batch(out.data(), count, pt, out.data());
+                batch(out.data(), static_cast<int>(count), pt, out.data());
             } else {
-                batch(in.data(), count, pt, out.data());
+                batch(in.data(), static_cast<int>(count), pt, out.data());
             }
             for (std::size_t i = 0; i < count; ++i) {
                 const R expected = pt ? formula(of(in[i]), t) : of(in[i]);
@@ -390,6 +390,12 @@ TEST(TransformFormulas, BatchForms)
     check_batch<MKPosition>(MKTransformPositions, apply_point, random_position, 204);
     check_batch<MKVector>(MKTransformVectors, apply_vector, random_vector, 205);
     check_batch<MKUnitVector>(MKTransformUnitVectors, apply_unit, random_unit, 206);
+
+    // A negative count, like 0, reads and writes nothing.
+    const MKTransf t = GetTranslateTransf(MKVector(1, 2, 3));
+    MKPosition p(4, 5, 6);
+    MKTransformPositions(&p, -1, &t, &p);
+    EXPECT_TRUE(xyz_bits_match(p, MKPosition(4, 5, 6)));
 }
 
 TEST(TransformFormulas, CompositionInverseAndEquality)
