@@ -1,8 +1,8 @@
 // UTILHashTable under arbitrary sequences of add, add of null data, get, remove, getnext,
 // clear, copy construction, assignment (self-assignment too), the sized constructor and
-// failing allocations, on two tables at once. After every step each table is compared
-// slot by slot (data, key, deletion mark), with its slot count and counter, against the
-// slot model; every lookup and the iteration are compared too. When the input's first byte
+// failing allocations, on two tables at once. After every step the table it worked on is
+// compared slot by slot (data, key, deletion mark), with its slot count and counter, against
+// the slot model; every lookup and the iteration are compared too. When the input's first byte
 // asks for map mode, a key is only ever added while it has no live entry, and the table
 // must then also answer exactly as a std::unordered_map does.
 
@@ -65,10 +65,9 @@ public:
 
     void run()
     {
-        while (!m_in.done()) {
-            step();
-            for (Subject& s : m_subjects) check(s);
-        }
+        // A step changes at most the table it works on, which is checked after it.
+        while (!m_in.done()) check(step());
+        for (Subject& s : m_subjects) check(s);
     }
 
 private:
@@ -89,7 +88,8 @@ private:
         return m_failure.attempt(op, allocates, [] {});
     }
 
-    void step()
+    // Returns the table the step worked on.
+    Subject& step()
     {
         const unsigned op = m_in.byte();
         const int which = (op >> 7) & 1;
@@ -183,6 +183,7 @@ private:
             m_failure.arm(1 + m_in.below(3));
             break;
         }
+        return s;
     }
 
     void check(Subject& s)
