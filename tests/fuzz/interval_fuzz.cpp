@@ -67,8 +67,9 @@ void check_predicates(const MKInterval& a, double t)
     FUZZ_CHECK(a.bounded_below() == bounded_below(k));
     FUZZ_CHECK(a.bounded_above() == bounded_above(k));
     FUZZ_CHECK(a.unbounded() == (k != MK_INTERVAL_FINITE));
-    // Kinds outside the four names are tested against the table only where it is explicit:
-    // they are unbounded and bounded on neither side.
+    // unbounded_below() and unbounded_above() are held to their table for the four named
+    // kinds only; for other stored kinds (the kind-taking constructor keeps any) the table
+    // and "not bounded below / above" part ways, and the library answers the latter.
     const bool named = k >= MK_INTERVAL_FINITE && k <= MK_INTERVAL_INFINITE;
     if (named) {
         FUZZ_CHECK(a.unbounded_below() == (k == MK_INTERVAL_FINITE_ABOVE || k == MK_INTERVAL_INFINITE));
