@@ -40,4 +40,14 @@ scripts/check-abi.sh
 scripts/test-contraction.sh
 
 scripts/test-windows.sh
+
+# Fuzzing: every libFuzzer harness of tests/fuzz for 30 seconds, side by side.
+scripts/fuzz.sh 30
+
+# ThreadSanitizer: concurrent lookups in one shared table beside threads with own containers.
+scripts/tsan.sh
+
+# Valgrind memcheck over the release build's test programs (skipped without valgrind).
+scripts/memcheck.sh out/release
+
 echo "All test runs passed."

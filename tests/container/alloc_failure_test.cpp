@@ -3,12 +3,11 @@
 // and leave its container exactly as it was (items, order, index and the index's slots),
 // usable, and without a leak.
 //
-// This program replaces the global operator new and delete, which the library's own
-// allocations reach on Linux (the executable's definitions take precedence).
+// This program replaces the global operator new and delete (support/failing_new.cpp), which
+// the library's own allocations reach on Linux.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <new>
 #include <string>
@@ -18,41 +17,14 @@
 #include <tavrel/hashtable.h>
 #include <tavrel/list.h>
 
-namespace {
-
-long g_fail_at = 0;  // the call that fails, counted from the last arm(); 0: none
-long g_calls = 0;
-long g_live = 0;     // blocks handed out and not yet returned
-
-void arm(long n)
-{
-    g_calls = 0;
-    g_fail_at = n;
-}
-
-void disarm() { g_fail_at = 0; }
-
-}  // namespace
-
-void* operator new(std::size_t n)
-{
-    if (g_fail_at != 0 && ++g_calls == g_fail_at) throw std::bad_alloc();
-    void* p = std::malloc(n != 0 ? n : 1);
-    if (p == nullptr) throw std::bad_alloc();
-    ++g_live;
-    return p;
-}
-
-void operator delete(void* p) noexcept
-{
-    if (p == nullptr) return;
-    --g_live;
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+#include "support/failing_new.h"
 
 namespace {
+
+using tavrel_test::live_allocations;
+
+void arm(long n) { tavrel_test::fail_allocation(n); }
+void disarm() { tavrel_test::allow_allocations(); }
 
 class List : public AMK_Lin_List {
 public:
@@ -114,7 +86,7 @@ void for_each_failure_point(const std::function<void(Lists&)>& setup,
 {
     for (long n = 1;; ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
-        const long live_before = g_live;
+        const long live_before = live_allocations();
         bool failed = false;
         {
             Lists lists;
@@ -137,7 +109,7 @@ void for_each_failure_point(const std::function<void(Lists&)>& setup,
                 EXPECT_EQ(state(lists.target).items, target_before.items);
             }
         }
-        EXPECT_EQ(g_live, live_before) << "leak";
+        EXPECT_EQ(live_allocations(), live_before) << "leak";
         if (!failed) {
             EXPECT_GT(n, 1) << "the operation allocates nothing: not a useful case";
             return;
@@ -223,7 +195,7 @@ TEST(AllocationFailure, HashTableMembers)
     // constructor allocates at once.
     for (long n = 1;; ++n) {
         SCOPED_TRACE(n);
-        const long live_before = g_live;
+        const long live_before = live_allocations();
         bool failed = false;
         {
             UTILHashTable t;
@@ -246,15 +218,15 @@ TEST(AllocationFailure, HashTableMembers)
                 EXPECT_EQ(t.get(item(15)), item(5));
             }
         }
-        EXPECT_EQ(g_live, live_before);
+        EXPECT_EQ(live_allocations(), live_before);
         if (!failed) break;
     }
 
-    const long live_before = g_live;
+    const long live_before = live_allocations();
     arm(1);
     EXPECT_THROW(UTILHashTable t(100), std::bad_alloc);
     disarm();
-    EXPECT_EQ(g_live, live_before);
+    EXPECT_EQ(live_allocations(), live_before);
 }
 
 }  // namespace

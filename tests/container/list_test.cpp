@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <tavrel/list.h>
 
+#include "support/list_model.h"
+
 namespace {
+
+using tavrel_test::reference_sort;
 
 // Reaches the protected members.
 class List : public AMK_Lin_List {
@@ -292,19 +295,6 @@ TEST(List, IndexOfAnEmptyListAndOfDuplicates)
     EXPECT_FALSE(twice.indexed(a));
 }
 
-// The sort as written positionally, over a vector: the reference for the exact order.
-void reference_sort(std::vector<void*>& s, int (*cmp)(const void*, const void*), int lo, int hi)
-{
-    if (lo >= hi) return;
-    std::swap(s[lo], s[(lo + hi) / 2]);
-    int last = lo;
-    for (int k = lo + 1; k <= hi; ++k)
-        if (cmp(s[lo], s[k]) < 0) std::swap(s[++last], s[k]);
-    std::swap(s[lo], s[last]);
-    reference_sort(s, cmp, lo, last - 1);
-    reference_sort(s, cmp, last + 1, hi);
-}
-
 TEST(List, SortOrdersDescendingUnderAnAscendingComparison)
 {
     for (bool rev : {false, true}) {
@@ -544,23 +534,12 @@ TEST(List, MergeFarBeyondTheReservedIndex)
     for (int i = 0; i < 200; ++i) EXPECT_TRUE(fresh.indexed(&ints[i]));
 }
 
-// The reference model: the items in logical order and the index as a set of keys.
-struct Model {
-    std::vector<void*> items;
-    bool has_index = false;
-    std::set<void*> keys;
-
-    void enter(void* p) { if (has_index) keys.insert(p); }
-    void forget(void* p) { if (has_index) keys.erase(p); }
-    void build() { if (!has_index) { has_index = true; keys = std::set<void*>(items.begin(), items.end()); } }
-};
-
-void expect_same(const List& l, const Model& m, const std::vector<void*>& pool, int step)
+void expect_same(const List& l, const tavrel_test::ListModel& m, const std::vector<void*>& pool, int step)
 {
-    ASSERT_EQ(l.num_entry(), static_cast<int>(m.items.size())) << "step " << step;
+    ASSERT_EQ(l.num_entry(), m.size()) << "step " << step;
     ASSERT_EQ(contents(l), m.items) << "step " << step;
     ASSERT_EQ(l.GetHashTable() != nullptr, m.has_index) << "step " << step;
-    for (void* p : pool) ASSERT_EQ(l.indexed(p), m.keys.count(p) == 1) << "step " << step;
+    for (void* p : pool) ASSERT_EQ(l.indexed(p), m.indexed(p)) << "step " << step;
 }
 
 TEST(List, MatchesTheReferenceModelOverRandomOperations)
@@ -576,72 +555,57 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
         auto pick = [&] { return pool[rng() % pool.size()]; };
         auto position = [&](int n) { return static_cast<int>(rng() % (n + 3)) - 1; };  // may be outside
         List l;
-        Model m;
+        tavrel_test::ListModel m;
         List other;
-        Model om;
+        tavrel_test::ListModel om;
         for (int step = 0; step < 3000; ++step) {
             const int n = l.num_entry();
             switch (rng() % 20) {
-            case 0: case 1: case 2: { void* p = pick(); l.push(p); m.items.push_back(p); m.enter(p); break; }
+            case 0: case 1: case 2: { void* p = pick(); l.push(p); m.push(p); break; }
             case 3: case 4: {
                 void* p = pick();
                 const int i = position(n);
                 l.ins(p, i);
-                if (i >= 0 && i <= n) { m.items.insert(m.items.begin() + i, p); m.enter(p); }
+                m.ins(p, i);
                 break;
             }
-            case 5: {
-                void* got = l.pop();
-                ASSERT_EQ(got, m.items.empty() ? nullptr : m.items.back());
-                if (!m.items.empty()) { m.items.pop_back(); m.forget(got); }
-                break;
-            }
+            case 5: ASSERT_EQ(l.pop(), m.pop()); break;
             case 6: case 7: {
                 const int i = position(n);
-                const bool inside = i >= 0 && i < n;
-                ASSERT_EQ(l.remove(i), inside ? 1 : 0);
-                if (inside) { void* p = m.items[i]; m.items.erase(m.items.begin() + i); m.forget(p); }
+                ASSERT_EQ(l.remove(i), m.remove_at(i) ? 1 : 0);
                 break;
             }
             case 8:
                 if (n > 0) {
                     const int i = static_cast<int>(rng() % n), j = static_cast<int>(rng() % n);
                     l.swap(i, j);
-                    std::swap(m.items[i], m.items[j]);
+                    m.swap(i, j);
                 }
                 break;
-            case 9: l.reverse(); std::reverse(m.items.begin(), m.items.end()); break;
+            case 9: l.reverse(); m.reverse(); break;
             case 10: {
                 void* p = pick();
-                m.build();
-                ASSERT_EQ(l.find(p, nullptr), m.keys.count(p) == 1 ? 1 : 0);
+                ASSERT_EQ(l.find(p, nullptr), m.find_indexed(p) ? 1 : 0);
                 break;
             }
             case 11: {
                 void* p = pick();
                 const int start = n > 0 ? static_cast<int>(rng() % (n + 1)) : 0;
                 int i = start;
-                const auto it = std::find(m.items.begin() + std::min(start, n), m.items.end(), p);
-                ASSERT_EQ(l.find(p, &i), it != m.items.end() ? 1 : 0);
-                ASSERT_EQ(i, it != m.items.end() ? static_cast<int>(it - m.items.begin()) : start);
+                const int k = m.find_from(p, start);
+                ASSERT_EQ(l.find(p, &i), k >= 0 ? 1 : 0);
+                ASSERT_EQ(i, k >= 0 ? k : start);
                 int s = start;
-                ASSERT_EQ(l.remove(p, &s), it != m.items.end() ? 1 : 0);
+                ASSERT_EQ(l.remove(p, &s), m.remove_item(p, start) ? 1 : 0);
                 ASSERT_EQ(s, start);
-                if (it != m.items.end()) { m.items.erase(it); m.forget(p); }
                 break;
             }
-            case 12: {
-                void* p = pick();
-                m.build();
-                l.add(p);
-                if (m.keys.count(p) == 0) { m.items.push_back(p); m.enter(p); }
-                break;
-            }
+            case 12: { void* p = pick(); l.add(p); m.add(p); break; }
             case 13:
                 if (n > 0) {
                     const int lo = static_cast<int>(rng() % n), hi = static_cast<int>(rng() % n);
                     l.qsort(compare_ints, lo, hi);
-                    reference_sort(m.items, compare_ints, lo, hi);
+                    m.sort(compare_ints, lo, hi);
                 }
                 break;
             case 14:
@@ -656,51 +620,37 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
                 // Work on the second list, then combine.
                 void* p = pick();
                 other.push(p);
-                om.items.push_back(p);
-                om.enter(p);
-                if (rng() % 4 == 0) { other.reverse(); std::reverse(om.items.begin(), om.items.end()); }
+                om.push(p);
+                if (rng() % 4 == 0) { other.reverse(); om.reverse(); }
                 break;
             }
-            case 16:
-                l.push(other);
-                for (void* p : om.items) { m.items.push_back(p); m.enter(p); }
-                break;
+            case 16: l.push(other); m.push_list(om); break;
             case 17:
                 if (om.items.empty()) break;
-                m.build();
                 l.add(other);
-                for (void* p : om.items)
-                    if (m.keys.count(p) == 0) { m.items.push_back(p); m.enter(p); }
+                m.add_list(om);
                 break;
             case 18:
                 switch (rng() % 4) {
-                case 0: l.DelAll(); m.items.clear(); m.keys.clear(); break;
-                case 1: l.clear(); m.items.clear(); m.keys.clear(); m.has_index = false; break;
-                case 2: l = other; m.items = om.items; m.keys.clear(); m.has_index = false; break;
-                default:
-                    // A target with elements has its index emptied first; an empty one
-                    // keeps what its index holds.
-                    l.copy(other);
-                    if (!m.items.empty()) m.keys.clear();
-                    m.items = om.items;
-                    for (void* p : m.items) m.enter(p);
-                    break;
+                case 0: l.DelAll(); m.del_all(); break;
+                case 1: l.clear(); m.clear(); break;
+                case 2: l = other; m.assign(om); break;
+                default: l.copy(other); m.copy(om); break;
                 }
                 break;
             default: {
                 const int i = n > 0 ? static_cast<int>(rng() % n) : 0;
                 int found = i;
-                const auto it = std::find_if(m.items.begin() + std::min(i, n), m.items.end(),
-                                             [](void* p) { return *static_cast<int*>(p) == 3; });
+                const int k = m.find_from(i, [](void* p) { return *static_cast<int*>(p) == 3; });
                 int three = 3;
-                ASSERT_EQ(l.search(&three, search_compare, &found), it != m.items.end() ? 1 : 0);
-                if (it != m.items.end()) {
-                    ASSERT_EQ(found, static_cast<int>(it - m.items.begin()));
+                ASSERT_EQ(l.search(&three, search_compare, &found), k >= 0 ? 1 : 0);
+                if (k >= 0) {
+                    ASSERT_EQ(found, k);
                 }
                 break;
             }
             }
-            if (other.num_entry() > 30) { other.clear(); om = Model(); }
+            if (other.num_entry() > 30) { other.clear(); om = tavrel_test::ListModel(); }
             expect_same(l, m, pool, step);
             expect_same(other, om, pool, step);
         }

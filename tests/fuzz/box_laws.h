@@ -1,0 +1,71 @@
+#ifndef TAVREL_TESTS_FUZZ_BOX_LAWS_H
+#define TAVREL_TESTS_FUZZ_BOX_LAWS_H
+
+// What the box and parameter box harnesses share: bitwise comparison of boxes and points,
+// and the checks of the operation forms both box types offer, absent operands included.
+
+#include <tavrel/box.h>
+#include <tavrel/interval.h>
+#include <tavrel/parameter.h>
+#include <tavrel/vector.h>
+
+#include "fuzz/fuzz_input.h"
+#include "fuzz/geometry_input.h"
+
+namespace tavrel_fuzz {
+
+inline bool same(const MKBox& a, const MKBox& b)
+{
+    return same(a.x_range(), b.x_range()) && same(a.y_range(), b.y_range()) && same(a.z_range(), b.z_range());
+}
+inline bool same(const MKParBox& a, const MKParBox& b)
+{
+    return same(a.u_range(), b.u_range()) && same(a.v_range(), b.v_range());
+}
+inline bool same(const MKPosition& p, const MKPosition& q)
+{
+    return same(p.x(), q.x()) && same(p.y(), q.y()) && same(p.z(), q.z());
+}
+inline bool same(const MKParPosition& p, const MKParPosition& q) { return same(p.u(), q.u()) && same(p.v(), q.v()); }
+
+inline bool plain(const MKBox& b) { return plain(b.x_range()) && plain(b.y_range()) && plain(b.z_range()); }
+inline bool plain(const MKParBox& b) { return plain(b.u_range()) && plain(b.v_range()); }
+
+// The range an absent box answers, and whose product is the whole space or plane.
+inline MKInterval whole_line() { return MKInterval(MK_INTERVAL_INFINITE, nullptr, nullptr); }
+
+// r is a & b; every other form of the intersection must give it, and an absent operand
+// must give a copy of the other (the whole space or plane for two).
+template <class Box>
+void check_intersection_forms(const Box& a, const Box& b, const Box& r, const Box& whole)
+{
+    const Box* const absent = nullptr;
+    Box c = a;
+    FUZZ_CHECK(&(c &= b) == &c && same(c, r));
+    c = a;
+    FUZZ_CHECK(&(c &= &b) == &c && same(c, r));
+    FUZZ_CHECK(&(c &= absent) == &c && same(c, r));
+    FUZZ_CHECK(same(a & &b, r) && same(&a & b, r) && same(Box::intersection(&a, &b), r));
+    FUZZ_CHECK(same(a & absent, a) && same(absent & b, b));
+    FUZZ_CHECK(same(Box::intersection(&a, absent), a) && same(Box::intersection(absent, &b), b));
+    FUZZ_CHECK(same(Box::intersection(absent, absent), whole));
+}
+
+// o is what a && b must be, in = a >> p and c = a >> b, range by range.
+template <class Box, class Point>
+void check_overlap_and_containment_forms(const Box& a, const Box& b, const Point& p, int o, int in, int c)
+{
+    const Box* const absent = nullptr;
+    FUZZ_CHECK((a && b) == o && (a && &b) == o && (&a && b) == o && Box::overlap(&a, &b) == o);
+    FUZZ_CHECK((a && absent) == 1 && (absent && b) == 1 && Box::overlap(absent, absent) == 1);
+    FUZZ_CHECK((a >> p) == in && (p << a) == in && (&a >> p) == in && (p << &a) == in);
+    FUZZ_CHECK((absent >> p) == 1 && (p << absent) == 1);
+    FUZZ_CHECK((a >> b) == c && (b << a) == c && (a >> &b) == c && (b << &a) == c && (&a >> b) == c);
+    FUZZ_CHECK(Box::contains(&a, &b) == c && (&b << a) == c);
+    FUZZ_CHECK((a >> absent) == 0 && (a << absent) == 1 && (absent >> b) == 1 && (absent << b) == 0);
+    FUZZ_CHECK(Box::contains(absent, &b) == 1 && Box::contains(&a, absent) == 0 && Box::contains(absent, absent) == 1);
+}
+
+}  // namespace tavrel_fuzz
+
+#endif  // TAVREL_TESTS_FUZZ_BOX_LAWS_H
