@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Sets up what is missing, then builds and runs the whole test suite:
-#   1. optimised, with assertions on;
-#   2. under AddressSanitizer and UndefinedBehaviorSanitizer, halting on the first report;
-#   3. as the Windows DLL, cross-built with MinGW-w64 and run under Wine.
+# Sets up what is missing, then builds and checks everything:
+#   - the API reference (no Doxygen warning) and the source layout (.clang-format);
+#   - the suite optimised with assertions on, then under AddressSanitizer and
+#     UndefinedBehaviorSanitizer, halting on the first report;
+#   - the exported interface against its baseline, and a library built with a caller's
+#     contraction flags against the contraction table and the determinism test;
+#   - the suite as the Windows DLL, cross-built with MinGW-w64 and run under Wine;
+#   - every fuzz harness for 30 seconds, ThreadSanitizer, and valgrind memcheck.
 # Warnings are errors in every build. Exits non-zero at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
