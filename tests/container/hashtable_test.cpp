@@ -3,15 +3,19 @@
 // one against a plain slot-array model of the probing rules, one against std::unordered_map
 // where the table must behave as a map.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <random>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <tavrel/hashtable.h>
+
+#include "slot_model.h"
 
 namespace {
 
@@ -237,94 +241,58 @@ TEST(HashTable, ImpossibleSizeThrowsBadAlloc)
     EXPECT_THROW(UTILHashTable t(too_many), std::bad_alloc);
 }
 
-// The probing rules written out plainly over a std::vector, as the reference for the
-// table's faster arithmetic.
-class SlotModel {
+// A table and the slot model side by side: the same operations, then the same answers.
+class AgainstTheModel {
 public:
-    explicit SlotModel(std::size_t s = 0) : m_slots(16 * s), m_count(s) {}
+    AgainstTheModel(std::size_t reserve, std::vector<void*> keys, unsigned seed)
+        : t(reserve), model(reserve), m_keys(std::move(keys)), m_rng(seed)
+    {
+    }
 
-    void add(void* data, void* key)
+    void add(void* key)
     {
-        if (data == nullptr) {
-            while (remove(key)) {
+        void* const d = data_of(m_next_data++);
+        t.add(d, key);
+        model.add(d, key);
+    }
+    // `steps` random operations on random keys: in every thousand, `adds` adds, `removes`
+    // removals, `null_adds` adds of null data and clear() for the rest. Compares all
+    // answers every `check_every` steps.
+    void run(int steps, int adds, int removes, int null_adds, int check_every)
+    {
+        std::uniform_int_distribution<std::size_t> pick(0, m_keys.size() - 1);
+        std::uniform_int_distribution<int> op(0, 999);
+        for (int step = 1; step <= steps; ++step) {
+            void* const key = m_keys[pick(m_rng)];
+            const int what = op(m_rng);
+            if (what < adds) {
+                add(key);
+            } else if (what < adds + removes) {
+                ASSERT_EQ(t.remove(key), model.remove(key)) << "step " << step;
+            } else if (what < adds + removes + null_adds) {
+                t.add(nullptr, key);
+                model.add(nullptr, key);
+            } else {
+                t.clear();
+                model.clear();
             }
-            return;
+            if (step % check_every == 0) check(step);
+            if (::testing::Test::HasFatalFailure()) return;
         }
-        if (!(m_slots.size() * 0.5 > static_cast<double>(m_count))) grow();
-        m_slots[free_slot(m_slots, key)] = UTILHashEntry{data, key, 0};
-        ++m_count;
     }
-    void* get(void* key) const
+    void check(int step)
     {
-        const long i = live_slot(m_slots, key);
-        return i < 0 ? nullptr : m_slots[i].data;
+        for (void* k : m_keys) ASSERT_EQ(t.get(k), model.get(k)) << "step " << step;
+        ASSERT_EQ(walk(t), model.walk()) << "step " << step;
     }
-    int remove(void* key)
-    {
-        const long i = live_slot(m_slots, key);
-        if (i < 0) return 0;
-        m_slots[i].deleted = 1;
-        return 1;
-    }
-    void clear()
-    {
-        m_slots.clear();
-        m_count = 0;
-    }
-    std::vector<void*> walk() const
-    {
-        std::vector<void*> out;
-        for (const UTILHashEntry& e : m_slots)
-            if (e.data != nullptr && e.deleted == 0) out.push_back(e.data);
-        return out;
-    }
+
+    UTILHashTable t;
+    SlotModel model;
 
 private:
-    static std::size_t home(const std::vector<UTILHashEntry>& s, void* key)
-    {
-        return (reinterpret_cast<std::uintptr_t>(key) / 10) % s.size();
-    }
-    static std::size_t jump(const std::vector<UTILHashEntry>& s, std::size_t i)
-    {
-        const std::size_t n = s.size();
-        const std::size_t step = n / 8 == 1 ? n - 1 : n / 8 - 1;
-        return (i + step) % n;
-    }
-    static long live_slot(const std::vector<UTILHashEntry>& s, void* key)
-    {
-        if (s.empty()) return -1;
-        std::size_t i = home(s, key);
-        for (std::size_t steps = 0; s[i].data != nullptr; ++steps) {
-            if (s[i].key == key && s[i].deleted == 0) return static_cast<long>(i);
-            if (steps == s.size()) return -1;
-            i = jump(s, i);
-        }
-        return -1;
-    }
-    static std::size_t free_slot(std::vector<UTILHashEntry>& s, void* key)
-    {
-        std::size_t i = home(s, key);
-        while (s[i].data != nullptr) {
-            if (s[i].key == key) s[i].deleted = 1;
-            if (s[i].deleted != 0) break;
-            i = jump(s, i);
-        }
-        return i;
-    }
-    void grow()
-    {
-        std::vector<UTILHashEntry> fresh(m_slots.empty() ? 8 : 8 * m_slots.size());
-        for (const UTILHashEntry& e : m_slots) {
-            if (e.data == nullptr || e.deleted != 0) continue;
-            const std::size_t i = free_slot(fresh, e.key);
-            void* data = fresh[i].data == nullptr ? e.data : get(e.key);
-            fresh[i] = UTILHashEntry{data, e.key, 0};
-        }
-        m_slots.swap(fresh);
-    }
-
-    std::vector<UTILHashEntry> m_slots;
-    std::size_t m_count;
+    std::vector<void*> m_keys;
+    std::mt19937 m_rng;
+    std::uintptr_t m_next_data = 1;
 };
 
 TEST(HashTable, MatchesTheSlotModelOverRandomOperations)
@@ -333,34 +301,37 @@ TEST(HashTable, MatchesTheSlotModelOverRandomOperations)
     // newer ones occur often; clear() now and then keeps the tables small.
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
-        std::mt19937 rng(seed);
-        const std::size_t reserve = seed == 3 ? 2 : 0;
-        UTILHashTable t(reserve);
-        SlotModel model(reserve);
         std::vector<void*> keys;
         for (std::uintptr_t k = 1; k <= 40; ++k) keys.push_back(at(k * (seed == 2 ? 80 : 10) + k % 3));
-        std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
-        std::uniform_int_distribution<int> op(0, 999);
-        std::uintptr_t next_data = 1;
-        for (int step = 0; step < 4000; ++step) {
-            void* const key = keys[pick(rng)];
-            const int what = op(rng);
-            if (what < 600) {
-                void* const d = data_of(next_data++);
-                t.add(d, key);
-                model.add(d, key);
-            } else if (what < 980) {
-                ASSERT_EQ(t.remove(key), model.remove(key)) << "step " << step;
-            } else if (what < 995) {
-                t.add(nullptr, key);
-                model.add(nullptr, key);
-            } else {
-                t.clear();
-                model.clear();
-            }
-            for (void* k : keys) ASSERT_EQ(t.get(k), model.get(k)) << "step " << step;
-            ASSERT_EQ(walk(t), model.walk()) << "step " << step;
-        }
+        AgainstTheModel run(seed == 3 ? 2 : 0, keys, seed);
+        run.run(4000, 600, 380, 15, 1);
+    }
+}
+
+TEST(HashTable, LargeTablesMatchTheSlotModel)
+{
+    // Arrays from 2 MiB up come from mapped pages instead of operator new: 16 * 5500 slots
+    // at once, growing to 704,000 when the counter reaches 44,000; and a default-made table
+    // passes from 32,768 slots of operator new to 262,144 mapped ones at its 16,385th add.
+    // Keys 10 * h + r (r < 10) share home slot h, so up to ten keys crowd one probe path.
+    struct Case { const char* what; std::size_t reserve; unsigned seed; };
+    const Case cases[] = {
+        {"sized, mapped from the start", 5500, 1},
+        {"default, grown into mapped arrays", 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<void*> keys;
+        for (std::uintptr_t k = 0; k < 24000; ++k) keys.push_back(at(10 * (k % 3000) + k / 3000 + 10));
+        std::shuffle(keys.begin(), keys.end(), std::mt19937(c.seed));
+        AgainstTheModel run(c.reserve, keys, c.seed);
+        // Fill past the growth into mapped slots, then mix adds, removals and null adds.
+        for (void* k : keys) run.add(k);
+        run.check(0);
+        run.run(30000, 600, 350, 50, 5000);
+        run.t.clear();
+        run.model.clear();
+        run.check(-1);
     }
 }
 
