@@ -32,7 +32,7 @@
 // an insertion of any key whose path crosses it reuses it. Because the counter never falls,
 // a table with many adds and removes keeps growing even when few entries are live.
 //
-// Memory. Slot arrays come from slot_array.h: operator new and zeroing below 2 MiB, zeroed
+// Memory. Slot arrays come from slot_array.h: operator new and zeroing below 4 MiB, zeroed
 // pages of the operating system from there on. Which of the two an array came from follows
 // from its size, so releasing it needs nothing but the `size` the table keeps anyway.
 //

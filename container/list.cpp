@@ -30,7 +30,9 @@
 // the item out, so the key is gone even where the table kept an older entry of the same key
 // behind a reused deletion marker. Growth and deletion markers are the table's: see
 // hashtable.cpp. The index is built with UTILHashTable(count), 16 slots per item, which
-// makes the build itself never grow.
+// makes the build itself never grow, so the items go in by the table's batch insertion,
+// which skips the growth check and gives every entry the slot one add per item would;
+// appending to an index with room for the new items does the same.
 //
 // Failure. Every member that allocates does all its allocations before it changes the list.
 // Single insertions allocate the node and enter it in the index (whose own growth is

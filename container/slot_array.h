@@ -23,11 +23,14 @@
 
 namespace tavrel::detail {
 
-// Arrays of at least this many bytes are mapped: one huge page of x86-64 (43,691 slots of
-// 24 bytes, so a table of 2^18 slots and an index of more than 5,461 items). Below it no
-// huge page can back the array, the mapping calls cost about what zeroing does, and the
-// allocator's memory is usually warm already.
-constexpr std::size_t kMappedSlotBytes = std::size_t{2} << 20;
+// Arrays of at least this many bytes are mapped: 4 MiB, 174,763 slots of 24 bytes, so a
+// table of 2^18 slots or more and an index of more than 10,922 items. A mapping is rounded
+// up to whole 2 MiB huge pages, which the kernel zeroes in full once touched: from 4 MiB on
+// that rounding adds at most half of the array, while just above 2 MiB it nearly doubles
+// what is zeroed. Below the threshold an allocator whose memory is warm, plus a memset, is
+// as fast as fresh pages (a list index of 5,000 to 80,000 items builds in 5 to 8 ns per item
+// either way, where a 2 MiB threshold cost 11 ns per item between 5,462 and 8,000 items).
+constexpr std::size_t kMappedSlotBytes = std::size_t{4} << 20;
 
 // A new all-zero array of n slots (n > 0). Throws std::bad_alloc when it cannot be had,
 // also when n slots cannot be counted in bytes.

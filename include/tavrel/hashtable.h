@@ -39,7 +39,7 @@ class HashTableAccess;
 //
 // Threads: concurrent get() calls are safe; every other member needs exclusion.
 //
-// Memory: a slot array below 2 MiB (43,691 slots) comes from the global operator new. A
+// Memory: a slot array below 4 MiB (174,763 slots) comes from the global operator new. A
 // larger one is mapped from the operating system as zeroed pages instead (mmap, advised for
 // transparent huge pages, on Linux; VirtualAlloc on Windows), so that slots the table never
 // writes take no memory and cost no page fault: a program that replaces operator new does

@@ -47,10 +47,13 @@ struct AMK_Lin_Node {
 // removed (pop, remove, DelAll, clear, assignment, copy of a non-empty target, destruction);
 // sorting and swap() exchange items between nodes and leave every node in place.
 //
-// Memory. Nodes, the index and its cell come from the global operator new. When memory
-// cannot be had, std::bad_alloc reaches the caller and the list is exactly as it was
-// (items, order, index and its contents); this holds for the members that insert many
-// items at once too. Counts and positions are int: a list holds at most INT_MAX items.
+// Memory. Nodes, the index and its cell come from the global operator new, and so does the
+// index's slot array below 4 MiB; a larger one (an index of more than 10,922 items) is
+// mapped from the operating system as UTILHashTable describes, so that of the 16 slots per
+// item it reserves only those written take memory. When memory cannot be had,
+// std::bad_alloc reaches the caller and the list is exactly as it was (items, order, index
+// and its contents); this holds for the members that insert many items at once too.
+// Counts and positions are int: a list holds at most INT_MAX items.
 //
 // Preconditions on positions (operator[], mloc, swap, set_crnt_to_i, the start positions
 // of search, find and remove by item, the range of qsort) are checked by assert in debug

@@ -3,7 +3,7 @@
 // exactly as it was (items, order, index and the index's slots), usable, and without a leak.
 //
 // This program is built from the container sources. It replaces the global operator new and
-// delete, and the page source from which slot arrays of 2 MiB and more are mapped; both
+// delete, and the page source from which slot arrays of 4 MiB and more are mapped; both
 // count towards the same n-th allocation.
 
 #include <cstddef>
@@ -196,19 +196,19 @@ void full_index(Lists& l)
 }
 void with_source(Lists& l, int n, bool reversed) { l.source = filled(n, 30, reversed); }
 
-// Lists large enough for mapped index slots (2 MiB and more): items are bytes of one buffer.
-char g_bytes[48000];
+// Lists large enough for mapped index slots (4 MiB and more): items are bytes of one buffer.
+char g_bytes[80000];
 void many(Lists& l, int n)
 {
     for (int i = 0; i < n; ++i) l.target.push(&g_bytes[i]);
 }
-// An index of 16 * 6000 mapped slots, built with a counter of 6000 + 6000 and brought to
-// 47,999 by pushes: the second add from now grows it to 768,000 mapped slots.
+// An index of 16 * 11000 mapped slots, built with a counter of 11000 + 11000 and brought to
+// 87,999 by pushes: the second add from now grows it to 1,408,000 mapped slots.
 void full_mapped_index(Lists& l)
 {
-    many(l, 6000);
+    many(l, 11000);
     l.target.find(&g_bytes[0], nullptr);
-    for (int i = 6000; i < 41999; ++i) l.target.push(&g_bytes[i]);
+    for (int i = 11000; i < 76999; ++i) l.target.push(&g_bytes[i]);
 }
 
 TEST(AllocationFailure, ListMembers)
@@ -255,7 +255,7 @@ TEST(AllocationFailure, ListMembers)
          [](Lists& l) { List copy(l.source); }},
         {"array construction", [](Lists&) {},
          [](Lists&) { List from_array(g_ints, 6, sizeof(int)); }},
-        {"find builds a mapped index", [](Lists& l) { many(l, 6000); },
+        {"find builds a mapped index", [](Lists& l) { many(l, 11000); },
          [](Lists& l) { l.target.find(&g_bytes[0], nullptr); }},
         {"push of a list, mapped index growing",
          [](Lists& l) { full_mapped_index(l); with_source(l, 2, false); },
@@ -308,10 +308,10 @@ TEST(AllocationFailure, HashTableMembers)
         }
     }
 
-    // The sized constructor allocates at once: 16 * 100 slots by operator new, 16 * 6000
-    // (2.3 MB) mapped.
+    // The sized constructor allocates at once: 16 * 100 slots by operator new, 16 * 11000
+    // (4.2 MB) mapped.
     struct Sized { std::size_t s; long blocks; long mappings; };
-    for (const Sized& c : {Sized{100, 1, 0}, Sized{6000, 0, 1}}) {
+    for (const Sized& c : {Sized{100, 1, 0}, Sized{11000, 0, 1}}) {
         SCOPED_TRACE(c.s);
         const long live_before = outstanding();
         arm(1);

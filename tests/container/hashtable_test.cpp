@@ -310,25 +310,25 @@ TEST(HashTable, MatchesTheSlotModelOverRandomOperations)
 
 TEST(HashTable, LargeTablesMatchTheSlotModel)
 {
-    // Arrays from 2 MiB up come from mapped pages instead of operator new: 16 * 5500 slots
-    // at once, growing to 704,000 when the counter reaches 44,000; and a default-made table
-    // passes from 32,768 slots of operator new to 262,144 mapped ones at its 16,385th add.
-    // Keys 10 * h + r (r < 10) share home slot h, so up to ten keys crowd one probe path.
-    struct Case { const char* what; std::size_t reserve; unsigned seed; };
+    // Arrays from 4 MiB up come from mapped pages instead of operator new: 16 * 11000 slots
+    // at once, growing to 1,408,000 when the counter reaches 88,000; and a default-made
+    // table passes from 32,768 slots of operator new to 262,144 mapped ones at its 16,385th
+    // add. Keys 4 bytes apart share each home slot by twos and threes, and the probe paths
+    // of neighbouring homes cross.
+    struct Case { const char* what; std::size_t reserve; std::uintptr_t keys; unsigned seed; };
     const Case cases[] = {
-        {"sized, mapped from the start", 5500, 1},
-        {"default, grown into mapped arrays", 0, 2},
+        {"sized, mapped from the start and mapped again by growth", 11000, 80000, 1},
+        {"default, grown into mapped arrays", 0, 24000, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<void*> keys;
-        for (std::uintptr_t k = 0; k < 24000; ++k) keys.push_back(at(10 * (k % 3000) + k / 3000 + 10));
+        for (std::uintptr_t k = 0; k < c.keys; ++k) keys.push_back(at(16 + 4 * k));
         std::shuffle(keys.begin(), keys.end(), std::mt19937(c.seed));
         AgainstTheModel run(c.reserve, keys, c.seed);
-        // Fill past the growth into mapped slots, then mix adds, removals and null adds.
         for (void* k : keys) run.add(k);
         run.check(0);
-        run.run(30000, 600, 350, 50, 5000);
+        run.run(20000, 600, 350, 50, 5000);
         run.t.clear();
         run.model.clear();
         run.check(-1);

@@ -590,11 +590,11 @@ TEST(List, IndexBuiltInOneGoHasTheSlotsOfOneAddPerItem)
     // The index of n items must hold, slot for slot, what UTILHashTable(n) and one add per
     // position in logical order give: compared through the slot-order iteration, whose
     // data are the nodes, and so also which of two equal items the key kept. Items are
-    // bytes of one buffer, ten to a home slot, and repeat; 6000 items take a mapped array
-    // (16 * 6000 slots of 24 bytes). Appending a list to an index with room enters its
+    // bytes of one buffer, ten to a home slot, and repeat; 11000 items take a mapped array
+    // (16 * 11000 slots of 24 bytes). Appending a list to an index with room enters its
     // items in one go as well; the pushes after it make the index grow.
     std::vector<char> buffer(4000);
-    for (int n : {1, 9, 300, 6000}) {
+    for (int n : {1, 9, 300, 11000}) {
         for (bool rev : {false, true}) {
             SCOPED_TRACE(std::to_string(n) + " " + orientation(rev));
             std::mt19937 rng(static_cast<unsigned>(n));
