@@ -4,25 +4,37 @@
 //
 // Layout. One array of `size` UTILHashEntry slots {data, key, deleted}, all zero when new.
 // Emptiness is decided by `data` alone; a removed entry stays in its slot as a deletion
-// marker (deleted = 1) with its data and key.
+// marker (deleted = 1) with its data and key. init() sets size, count and table to 0 without
+// releasing anything, at the start of every constructor.
 //
-// Probing. The home slot of a key is (address / 10) mod size; a probe path steps by
-// size / 8 - 1 (size - 1 for sizes 8 to 15) modulo size. Every size the table takes is 8^k
-// or 16 * s * 8^k, and the step is odd and shares no factor with it, so the first `size`
-// slots of a path are all different. A lookup walks the path until it finds a live entry of
-// the key or an empty slot (with a budget of `size` steps). An insertion takes the first
-// slot that is empty, a marker, or an entry of the same key.
+// Probing. hash_function(key), the home slot, is the key's address as an unsigned 64-bit
+// integer divided by 10, then fit_in_size, which is the modulo by size. jump_index(i), the
+// slot after i on a probe path, is (i + step) mod size with step = size / 8 - 1, or
+// size - 1 while size / 8 is 1 (sizes 8 to 15). Every size the table takes is 8^k or
+// 16 * s * 8^k, and the step is odd and shares no factor with it, so the first `size` slots
+// of a path are all different. A lookup walks the path until it finds a live entry of the
+// key or an empty slot (with a budget of `size` steps). get_free_index(key), the slot an
+// insertion writes, is the first slot on the path that is empty, a marker, or an entry of
+// the same key; an entry of the same key reached before any marker is marked deleted and
+// chosen, so the add overwrites it.
 //
-// Growth. At the start of an add, when size * 0.5 <= count (in double precision), the table
-// allocates 8 times as many slots (8 when it has none), re-enters the live entries in slot
-// order and drops the markers. The counter only rises between growth checks, and every
-// slot that is not empty was written by one add, so fewer than half the slots are in use
-// when an insertion looks for its slot: every probe path meets an empty slot. The new array
-// is allocated before the old one is touched, so a failed growth changes nothing.
+// Growth. correct_size(), run at the start of every add of non-null data: when
+// size * 0.5 <= count (in double precision), the table allocates 8 times as many slots (8
+// when it has none), re-enters the live entries in slot order through get_free_index of the
+// new array and drops the markers; it always returns 1. A key with two live entries (a
+// marker reused ahead of an older entry) keeps one slot, holding the data that get()
+// answered before the growth. The counter only rises between growth checks, and every slot
+// that is not empty was written by one add, so fewer than half the slots are in use when an
+// insertion looks for its slot: every probe path meets an empty slot. The new array is
+// allocated before the old one is touched, so a failed growth changes nothing.
 //
 // Deletion markers. A marker costs a slot until the next growth: lookups walk past it, and
 // an insertion of any key whose path crosses it reuses it. Because the counter never falls,
 // a table with many adds and removes keeps growing even when few entries are live.
+//
+// Memory. Slot arrays come from slot_array.h: operator new and zeroing below 4 MiB, zeroed
+// pages of the operating system from there on. Which of the two an array came from follows
+// from its size, so releasing it needs nothing but the `size` the table keeps anyway.
 //
 // Speed. The home slot needs one division by 10 (a multiplication) and one modulo, a mask
 // when the size is a power of two (the sizes of a default-made table all are). A probe step
@@ -32,7 +44,8 @@
 // no call inside the table goes through the export table, and the list's find() runs the
 // lookup itself instead of calling get(). Lookups in a large table wait on memory, so a
 // short instruction path matters too: it lets a caller's loop of independent lookups keep
-// more of them in flight.
+// more of them in flight. The list builds its index with a batch insertion that skips the
+// growth check it knows to pass and fetches the home slots of the next keys ahead.
 
 #include <cstdint>
 #include <cstring>
@@ -41,13 +54,16 @@
 #include <tavrel/hashtable.h>
 
 #include "hashtable_access.h"
+#include "slot_array.h"
 
-using tavrel::detail::HashTableAccess;
+using tavrel::detail::allocate_slots;
 using tavrel::detail::find_live;
 using tavrel::detail::fit;
+using tavrel::detail::HashTableAccess;
 using tavrel::detail::home_slot;
 using tavrel::detail::next_slot;
 using tavrel::detail::probe_step;
+using tavrel::detail::release_slots;
 
 namespace {
 
@@ -57,32 +73,11 @@ constexpr std::size_t kSlotsPerReserved = 16; // slots per entry asked of UTILHa
 
 bool is_live(const UTILHashEntry& e) { return e.data != nullptr && e.deleted == 0; }
 
-// A new all-zero array of n slots from the global operator new.
-UTILHashEntry* allocate_slots(std::size_t n)
-{
-    if (n > static_cast<std::size_t>(-1) / sizeof(UTILHashEntry)) throw std::bad_alloc();
-    void* raw = ::operator new(n * sizeof(UTILHashEntry));
-    UTILHashEntry* slots = static_cast<UTILHashEntry*>(raw);
-    for (std::size_t i = 0; i < n; ++i) new (slots + i) UTILHashEntry{nullptr, nullptr, 0};
-    return slots;
-}
-
-void release_slots(UTILHashEntry* slots) { ::operator delete(slots); }
-
 // The slot an insertion of `key` writes; marks an entry of the same key deleted when the
-// path reaches it before any marker. Ends because some slot on every path is empty.
+// path reaches it before any marker.
 std::size_t free_slot(UTILHashEntry* table, std::size_t size, void* key)
 {
-    const std::size_t step = probe_step(size);
-    std::size_t i = home_slot(key, size);
-    if (table[i].data == nullptr) return i;
-    for (;;) {
-        UTILHashEntry& e = table[i];
-        if (e.key == key) e.deleted = 1;
-        if (e.deleted != 0) return i;
-        i = next_slot(i, step, size);
-        if (table[i].data == nullptr) return i;
-    }
+    return tavrel::detail::free_slot(table, size, key, home_slot(key, size));
 }
 
 std::size_t grown_size(std::size_t size)
@@ -113,7 +108,7 @@ UTILHashTable::UTILHashTable(std::size_t s)
     count = s;
 }
 
-UTILHashTable::~UTILHashTable() { release_slots(table); }
+UTILHashTable::~UTILHashTable() { release_slots(table, size); }
 
 const UTILHashTable& UTILHashTable::operator=(const UTILHashTable&)
 {
@@ -154,7 +149,7 @@ int UTILHashTable::correct_size()
         if (fresh[i].data != nullptr) data = find_live(table, size, e.key)->data;
         fresh[i] = UTILHashEntry{data, e.key, 0};
     }
-    release_slots(table);
+    release_slots(table, size);
     table = fresh;
     size = new_size;
     return 1;
@@ -193,7 +188,7 @@ void* UTILHashTable::getnext(std::size_t& i)
 
 void UTILHashTable::clear()
 {
-    release_slots(table);
+    release_slots(table, size);
     init();
 }
 
@@ -213,7 +208,7 @@ void HashTableAccess::copy_into(const UTILHashTable& from, UTILHashTable& to)
         slots = allocate_slots(from.size);
         std::memcpy(slots, from.table, from.size * sizeof(UTILHashEntry));
     }
-    release_slots(to.table);
+    release_slots(to.table, to.size);
     to.table = slots;
     to.size = from.size;
     to.count = from.count;

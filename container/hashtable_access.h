@@ -65,6 +65,24 @@ inline const UTILHashEntry* find_live(const UTILHashEntry* table, std::size_t si
     return nullptr;  // budget spent
 }
 
+// The slot an insertion of `key` writes, in `size` > 0 slots of which fewer than half are in
+// use, for a key whose home slot is `home`: the first slot on its path that is empty, a
+// deletion marker, or an entry of the same key, which it marks deleted. Ends because some
+// slot on every path is empty.
+inline std::size_t free_slot(UTILHashEntry* table, std::size_t size, const void* key, std::size_t home)
+{
+    std::size_t i = home;
+    if (table[i].data == nullptr) return i;
+    const std::size_t step = probe_step(size);
+    for (;;) {
+        UTILHashEntry& e = table[i];
+        if (e.key == key) e.deleted = 1;
+        if (e.deleted != 0) return i;
+        i = next_slot(i, step, size);
+        if (table[i].data == nullptr) return i;
+    }
+}
+
 class HashTableAccess {
 public:
     // What t.get(key) answers, without the call.
@@ -76,12 +94,54 @@ public:
     }
     // Whether `adds` further calls of add() on `t` would make it grow at least once.
     static bool grows_within(const UTILHashTable& t, std::size_t adds);
+    // Enters n pairs exactly as n calls of t.add(data, key) in the same order would, for a
+    // table that does not grow on the way (!grows_within(t, n)): `next()` yields the pairs
+    // as UTILHashEntry{data, key, 0}, every data non-null. Allocates nothing, so it cannot
+    // fail. The home slots of the next few keys are fetched ahead while earlier pairs go in,
+    // so that a build waits on memory for several keys at once.
+    template <class Next>
+    static void add_without_growth(UTILHashTable& t, std::size_t n, Next next);
     // Makes `to`, a table without slots, an exact copy of `from`: the same slots in the same
     // places and the same counter. Throws std::bad_alloc, leaving `to` as it was.
     static void copy_into(const UTILHashTable& from, UTILHashTable& to);
     // Exchanges the contents of two tables; allocates nothing.
     static void exchange(UTILHashTable& a, UTILHashTable& b) noexcept;
 };
+
+template <class Next>
+void HashTableAccess::add_without_growth(UTILHashTable& t, std::size_t n, Next next)
+{
+    if (n == 0) return;
+    UTILHashEntry* const table = t.table;
+    const std::size_t size = t.size;
+    // A ring of the pairs read but not yet entered, with their home slots. The order of the
+    // insertions, and so every slot, is that of the pairs.
+    constexpr std::size_t kAhead = 8;
+    struct Pending {
+        UTILHashEntry pair;
+        std::size_t home;
+    };
+    Pending ring[kAhead];
+    std::size_t read = 0;
+    std::size_t entered = 0;
+    auto enter = [&](const Pending& p) {
+        table[free_slot(table, size, p.pair.key, p.home)] = p.pair;
+    };
+    for (; read < n; ++read) {
+        Pending& p = ring[read % kAhead];
+        if (read >= kAhead) {
+            enter(p);
+            ++entered;
+        }
+        p.pair = next();
+        p.home = home_slot(p.pair.key, size);
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(table + p.home, 1);
+#endif
+    }
+    for (; entered < n; ++entered) enter(ring[entered % kAhead]);
+    t.count += n;
+}
 
 }  // namespace tavrel::detail
 

@@ -30,7 +30,9 @@
 // the item out, so the key is gone even where the table kept an older entry of the same key
 // behind a reused deletion marker. Growth and deletion markers are the table's: see
 // hashtable.cpp. The index is built with UTILHashTable(count), 16 slots per item, which
-// makes the build itself never grow.
+// makes the build itself never grow, so the items go in by the table's batch insertion,
+// which skips the growth check and gives every entry the slot one add per item would;
+// appending to an index with room for the new items does the same.
 //
 // Failure. Every member that allocates does all its allocations before it changes the list.
 // Single insertions allocate the node and enter it in the index (whose own growth is
@@ -229,6 +231,38 @@ void link_at_logical_end(Chain& chain, bool rev, AMK_Lin_Node*& head, AMK_Lin_No
     chain.disown();
 }
 
+// Puts the cursor of the list given by its fields on its logical end, where a walk over all
+// its positions from 0 upward stops. An empty list keeps its cursor.
+void park_at_logical_end(AMK_Lin_Node* head, AMK_Lin_Node* tail, int count, int reversed,
+                         AMK_Lin_Node*& crnt, int& crnt_i)
+{
+    if (count < 1) return;
+    crnt = reversed != 0 ? head : tail;
+    crnt_i = reversed != 0 ? 0 : count - 1;
+}
+
+// Appends to `chain` new nodes for the n items from `head` in physical order: the physical
+// layout of the source, which gives the same logical order under the same reversed flag.
+void copy_physical(Chain& chain, const AMK_Lin_Node* head, int n)
+{
+    for (int k = 0; k < n; ++k, head = head->next) chain.append(head->item);
+}
+
+// Makes `chain` the whole content of the list given by its fields, whose old nodes are gone
+// already, with the cursor on the logical end (null on an empty list); the list takes the
+// nodes over. Allocates nothing.
+void adopt_chain(Chain& chain, int reversed, AMK_Lin_Node*& head, AMK_Lin_Node*& tail,
+                 AMK_Lin_Node*& crnt, int& crnt_i, int& count)
+{
+    head = chain.first();
+    tail = chain.last();
+    count = chain.length();
+    crnt = nullptr;
+    crnt_i = 0;
+    park_at_logical_end(head, tail, count, reversed, crnt, crnt_i);
+    chain.disown();
+}
+
 // Enters the pairs (node, item) of a chain into a list's index so that either all of them
 // go in or the index stays exactly as it was: prepare() does what may fail, commit() what
 // cannot.
@@ -271,7 +305,16 @@ private:
     void enter_all(UTILHashTable& t) const
     {
         AMK_Lin_Node* node = m_first;
-        for (int k = 0; k < m_n; ++k, node = logical_next(node, m_rev)) t.add(node, node->item);
+        const std::size_t n = static_cast<std::size_t>(m_n);
+        if (HashTableAccess::grows_within(t, n)) {
+            for (int k = 0; k < m_n; ++k, node = logical_next(node, m_rev)) t.add(node, node->item);
+            return;
+        }
+        HashTableAccess::add_without_growth(t, n, [&node, rev = m_rev] {
+            const UTILHashEntry pair{node, node->item, 0};
+            node = logical_next(node, rev);
+            return pair;
+        });
     }
 
     UTILHashTable* m_index;
@@ -285,17 +328,16 @@ private:
 
 // An index of the n items from `front`, in logical order; a later occurrence of an item
 // overwrites the entry of an earlier one. UTILHashTable(n) leaves room for 7 * n adds, so
-// the build never grows the table.
+// the build never grows the table and its entries go in without the growth check.
 UTILHashTable* build_index(AMK_Lin_Node* front, bool rev, int n)
 {
-    UTILHashTable* index = new UTILHashTable(static_cast<std::size_t>(n));
+    UTILHashTable* const index = new UTILHashTable(static_cast<std::size_t>(n));
     AMK_Lin_Node* node = front;
-    try {
-        for (int k = 0; k < n; ++k, node = logical_next(node, rev)) index->add(node, node->item);
-    } catch (...) {
-        delete index;
-        throw;
-    }
+    HashTableAccess::add_without_growth(*index, static_cast<std::size_t>(n), [&node, rev] {
+        const UTILHashEntry pair{node, node->item, 0};
+        node = logical_next(node, rev);
+        return pair;
+    });
     return index;
 }
 
@@ -306,10 +348,7 @@ TAVREL_OUT_OF_LINE UTILHashTable* index_and_settle(AMK_Lin_Node* head, AMK_Lin_N
                                                    int& crnt_i)
 {
     UTILHashTable* const index = build_index(rev ? tail : head, rev, count);
-    if (count > 0) {
-        crnt = rev ? head : tail;
-        crnt_i = rev ? 0 : count - 1;
-    }
+    park_at_logical_end(head, tail, count, rev ? 1 : 0, crnt, crnt_i);
     return index;
 }
 
@@ -410,20 +449,10 @@ AMK_Lin_List::AMK_Lin_List(const AMK_Lin_List& other)
     hash = new UTILHashTable*(nullptr);
     try {
         Chain chain;
-        const int n = other.count;
-        AMK_Lin_Node* source = other.head;
-        for (int k = 0; k < n; ++k, source = source->next) chain.append(source->item);
-        if (n > 0) {
-            // Both cursors end on the logical end, where the reading and the pushing stop.
-            other.crnt = reversed != 0 ? other.head : other.tail;
-            other.crnt_i = reversed != 0 ? 0 : n - 1;
-            head = chain.first();
-            tail = chain.last();
-            count = n;
-            crnt = reversed != 0 ? head : tail;
-            crnt_i = other.crnt_i;
-            chain.disown();
-        }
+        copy_physical(chain, other.head, other.count);
+        // Both cursors end on the logical end, where the reading and the pushing stop.
+        park_at_logical_end(other.head, other.tail, other.count, other.reversed, other.crnt, other.crnt_i);
+        adopt_chain(chain, reversed, head, tail, crnt, crnt_i, count);
     } catch (...) {
         delete hash;
         throw;
@@ -441,24 +470,14 @@ AMK_Lin_List& AMK_Lin_List::operator=(const AMK_Lin_List& other)
 {
     if (&other == this) return *this;
     Chain chain;
-    const int n = other.count;
-    AMK_Lin_Node* source = other.head;
-    for (int k = 0; k < n; ++k, source = source->next) chain.append(source->item);
+    copy_physical(chain, other.head, other.count);
 
     release_nodes(tail, count);
     delete *hash;
     *hash = nullptr;
     reversed = other.reversed;
-    head = chain.first();
-    tail = chain.last();
-    count = n;
-    crnt = reversed != 0 ? head : tail;
-    crnt_i = n > 0 && reversed == 0 ? n - 1 : 0;
-    if (n > 0) {
-        other.crnt = reversed != 0 ? other.head : other.tail;
-        other.crnt_i = crnt_i;
-    }
-    chain.disown();
+    adopt_chain(chain, reversed, head, tail, crnt, crnt_i, count);
+    park_at_logical_end(other.head, other.tail, other.count, other.reversed, other.crnt, other.crnt_i);
     return *this;
 }
 
@@ -712,25 +731,16 @@ AMK_Lin_List& AMK_Lin_List::copy(const AMK_Lin_List& other)
 {
     const int n = other.count;
     const int other_rev = other.reversed;
-    // Same physical layout as `other`, so the same logical order under the same flag.
     Chain chain;
-    AMK_Lin_Node* source = other.head;
-    for (int k = 0; k < n; ++k, source = source->next) chain.append(source->item);
+    copy_physical(chain, other.head, n);
     IndexBatch batch(*hash, count > 0);
     batch.prepare(other_rev != 0 ? chain.last() : chain.first(), other_rev != 0, n);
 
-    if (n > 0) {
-        other.crnt = other_rev != 0 ? other.head : other.tail;
-        other.crnt_i = other_rev != 0 ? 0 : n - 1;
-    }
+    // `other` may be this list: its cursor is parked before its nodes go, and set anew after.
+    park_at_logical_end(other.head, other.tail, n, other_rev, other.crnt, other.crnt_i);
     release_nodes(tail, count);
     reversed = other_rev;
-    head = chain.first();
-    tail = chain.last();
-    count = n;
-    crnt = reversed != 0 ? head : tail;
-    crnt_i = n > 0 && reversed == 0 ? n - 1 : 0;
-    chain.disown();
+    adopt_chain(chain, reversed, head, tail, crnt, crnt_i, count);
     batch.commit();
     return *this;
 }
@@ -747,8 +757,7 @@ AMK_Lin_List& AMK_Lin_List::push(const AMK_Lin_List& other)
     IndexBatch batch(*hash, false);
     batch.prepare(chain.first_pushed(rev), rev, n);
 
-    other.crnt = other_rev ? other.head : other.tail;
-    other.crnt_i = other_rev ? 0 : n - 1;
+    park_at_logical_end(other.head, other.tail, n, other.reversed, other.crnt, other.crnt_i);
     link_at_logical_end(chain, rev, head, tail, crnt, crnt_i, count);
     batch.commit();
     return *this;
@@ -785,14 +794,10 @@ AMK_Lin_List& AMK_Lin_List::add(const AMK_Lin_List& other)
             for (int k = 0; k < added; ++k, node = logical_next(node, rev)) index->add(node, node->item);
         }
 
-        other.crnt = other_rev ? other.head : other.tail;
-        other.crnt_i = other_rev ? 0 : n - 1;
+        park_at_logical_end(other.head, other.tail, n, other.reversed, other.crnt, other.crnt_i);
         if (fresh) {
             *hash = index;
-            if (count > 0) {
-                crnt = rev ? head : tail;
-                crnt_i = rev ? 0 : count - 1;
-            }
+            park_at_logical_end(head, tail, count, reversed, crnt, crnt_i);
         }
         link_at_logical_end(chain, rev, head, tail, crnt, crnt_i, count);
         batch.commit();

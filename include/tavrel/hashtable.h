@@ -40,8 +40,12 @@ class HashTableAccess;
 //
 // Threads: concurrent get() calls are safe; every other member needs exclusion.
 //
-// Memory: the slot array comes from the global operator new. When it cannot be had,
-// std::bad_alloc reaches the caller and the table is exactly as it was.
+// Memory: a slot array below 4 MiB (174,763 slots) comes from the global operator new. A
+// larger one is mapped from the operating system as zeroed pages instead (mmap, advised for
+// transparent huge pages, on Linux; VirtualAlloc on Windows), so that slots the table never
+// writes take no memory and cost no page fault: a program that replaces operator new does
+// not see these arrays. Either way, when the array cannot be had, std::bad_alloc reaches the
+// caller and the table is exactly as it was.
 class TAVREL_EXPORT UTILHashTable {
 public:
     // An empty table without slots; the first add gives it 8.
@@ -85,25 +89,16 @@ public:
 private:
     friend class tavrel::detail::HashTableAccess;  // lets the list stage all-or-nothing inserts
 
-    // Sets the three fields to 0 without releasing anything.
+    // The probing arithmetic and the growth check behind the public members; the rules they
+    // keep are in the implementation notes of hashtable.cpp. init() sets the three fields to
+    // 0 without releasing anything; hash_function, fit_in_size, jump_index and
+    // get_free_index require size > 0; correct_size always returns 1 and throws
+    // std::bad_alloc, leaving the table as it was, when a grown array cannot be had.
     void init();
-    // The following four require size > 0.
-    // Home slot of `key`: its address as an unsigned 64-bit integer, divided by 10, modulo size.
     std::size_t hash_function(void* key) const;
-    // x modulo size.
     std::size_t fit_in_size(std::size_t x) const;
-    // The slot after slot i on a probe path: (i + step) modulo size, step = size / 8 - 1, or
-    // size - 1 while size / 8 is 1. The step has no factor in common with any size the table
-    // takes, so a path visits every slot.
     std::size_t jump_index(std::size_t i) const;
-    // The slot an insertion of `key` writes (see add()). Marks an entry of the same key
-    // deleted when the path reaches it before any marker; that entry is the slot chosen.
     std::size_t get_free_index(void* key);
-    // Growth check run by add(): grows eightfold (to 8 slots from none) when
-    // size * 0.5 <= count, re-entering every live entry in slot order and dropping markers.
-    // A key with two live entries (a marker reused ahead of an older entry) keeps one slot,
-    // holding the data that get() answered before the growth. Always returns 1; throws
-    // std::bad_alloc, leaving the table as it was, when the new array cannot be had.
     int correct_size();
 
     std::size_t size;

@@ -48,24 +48,32 @@ struct AMK_Lin_Node {
 // removed (pop, remove, DelAll, clear, assignment, copy of a non-empty target, destruction);
 // sorting and swap() exchange items between nodes and leave every node in place.
 //
-// Memory. Nodes, the index and its cell come from the global operator new. When memory
-// cannot be had, std::bad_alloc reaches the caller and the list is exactly as it was
-// (items, order, index and its contents); this holds for the members that insert many
-// items at once too. Counts and positions are int: a list holds at most INT_MAX items.
+// Memory. Nodes, the index and its cell come from the global operator new, and so does the
+// index's slot array below 4 MiB; a larger one (an index of more than 10,922 items) is
+// mapped from the operating system as UTILHashTable describes, so that of the 16 slots per
+// item it reserves only those written take memory. When memory cannot be had,
+// std::bad_alloc reaches the caller and the list is exactly as it was (items, order, index
+// and its contents); this holds for the members that insert many items at once too.
+// Counts and positions are int: a list holds at most INT_MAX items.
 //
 // Preconditions on positions (operator[], mloc, swap, set_crnt_to_i, the start positions
 // of search, find and remove by item, the range of qsort) are checked by assert in debug
 // builds only.
 class TAVREL_EXPORT AMK_Lin_List {
 public:
-    // Without an array (the default), an empty list, and n must be 0. With an array, n >= 1
-    // nodes whose items are the addresses array, array + stride, ..., array + (n - 1) * stride,
-    // counted in bytes: the list points into the caller's array and copies nothing. The
-    // nodes are linked in array order, so a non-zero `reversed` presents the array back to
-    // front. The list starts without an index. Cost: n node allocations. The counts are
-    // checked by assert in debug builds; otherwise a null array or an n below 1 gives an
-    // empty list.
-    AMK_Lin_List(void* array = nullptr, int n = 0, std::size_t stride = 0, int reversed = 0);
+    // An empty list without an index.
+    AMK_Lin_List() : AMK_Lin_List(nullptr, 0) {}
+    // With a null array, an empty list (n must be 0). With an array, n >= 1 nodes whose
+    // items are the addresses array, array + stride, ..., array + (n - 1) * stride, counted
+    // in bytes: the list points into the caller's array and copies nothing. The nodes are
+    // linked in array order, so a non-zero `reversed` presents the array back to front. The
+    // list starts without an index. Cost: n node allocations. The counts are checked by
+    // assert in debug builds; otherwise a null array or an n below 1 gives an empty list.
+    // A pointer does not convert to a list: `l = p;` or `l.copy(p)` would empty `l`
+    // silently, so they do not compile (the count must be given, or the one-argument form
+    // spelled out, which only a null array may use).
+    AMK_Lin_List(void* array, int n, std::size_t stride = 0, int reversed = 0);
+    explicit AMK_Lin_List(void* array) : AMK_Lin_List(array, 0) {}
     // The items and the reversed flag of `other`, without an index whatever `other` has.
     // Cost: linear.
     AMK_Lin_List(const AMK_Lin_List& other);

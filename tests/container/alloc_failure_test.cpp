@@ -1,10 +1,10 @@
-// Allocation failure: with a global operator new that fails on its n-th call, every
-// allocating member of the containers, at every failure point, must throw std::bad_alloc
-// and leave its container exactly as it was (items, order, index and the index's slots),
-// usable, and without a leak.
+// Allocation failure: with allocations that fail at the n-th one, every allocating member of
+// the containers, at every failure point, must throw std::bad_alloc and leave its container
+// exactly as it was (items, order, index and the index's slots), usable, and without a leak.
 //
-// This program replaces the global operator new and delete (support/failing_new.cpp), which
-// the library's own allocations reach on Linux.
+// This program is built from the container sources, so that it reaches the page source
+// from which slot arrays of 4 MiB and more are mapped as well as the global operator new
+// (support/failing_new.cpp); both count towards the same n-th allocation.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,14 +17,41 @@
 #include <tavrel/hashtable.h>
 #include <tavrel/list.h>
 
+#include "slot_array.h"
 #include "support/failing_new.h"
 
 namespace {
 
-using tavrel_test::live_allocations;
+long g_mapped = 0;  // mapped slot arrays not yet released
+
+// What is held and must be given back: blocks of operator new and mapped arrays.
+long outstanding() { return tavrel_test::live_allocations() + g_mapped; }
 
 void arm(long n) { tavrel_test::fail_allocation(n); }
 void disarm() { tavrel_test::allow_allocations(); }
+
+const tavrel::detail::PageSource g_os_pages = tavrel::detail::page_source;
+
+void* counting_map(std::size_t bytes)
+{
+    if (tavrel_test::allocation_fails_now())
+        return nullptr;
+    void* pages = g_os_pages.map(bytes);
+    if (pages != nullptr)
+        ++g_mapped;
+    return pages;
+}
+
+void counting_unmap(void* pages, std::size_t bytes)
+{
+    --g_mapped;
+    g_os_pages.unmap(pages, bytes);
+}
+
+[[maybe_unused]] const bool g_pages_counted = [] {
+    tavrel::detail::page_source = {counting_map, counting_unmap};
+    return true;
+}();
 
 class List : public AMK_Lin_List {
 public:
@@ -86,7 +113,7 @@ void for_each_failure_point(const std::function<void(Lists&)>& setup,
 {
     for (long n = 1;; ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
-        const long live_before = live_allocations();
+        const long live_before = outstanding();
         bool failed = false;
         {
             Lists lists;
@@ -109,7 +136,7 @@ void for_each_failure_point(const std::function<void(Lists&)>& setup,
                 EXPECT_EQ(state(lists.target).items, target_before.items);
             }
         }
-        EXPECT_EQ(live_allocations(), live_before) << "leak";
+        EXPECT_EQ(outstanding(), live_before) << "leak";
         if (!failed) {
             EXPECT_GT(n, 1) << "the operation allocates nothing: not a useful case";
             return;
@@ -137,6 +164,21 @@ void full_index(Lists& l)
     l.target.remove(5);  // a deletion marker too
 }
 void with_source(Lists& l, int n, bool reversed) { l.source = filled(n, 30, reversed); }
+
+// Lists large enough for mapped index slots (4 MiB and more): items are bytes of one buffer.
+char g_bytes[80000];
+void many(Lists& l, int n)
+{
+    for (int i = 0; i < n; ++i) l.target.push(&g_bytes[i]);
+}
+// An index of 16 * 11000 mapped slots, built with a counter of 11000 + 11000 and brought to
+// 87,999 by pushes: the second add from now grows it to 1,408,000 mapped slots.
+void full_mapped_index(Lists& l)
+{
+    many(l, 11000);
+    l.target.find(&g_bytes[0], nullptr);
+    for (int i = 11000; i < 76999; ++i) l.target.push(&g_bytes[i]);
+}
 
 TEST(AllocationFailure, ListMembers)
 {
@@ -182,6 +224,11 @@ TEST(AllocationFailure, ListMembers)
          [](Lists& l) { List copy(l.source); }},
         {"array construction", [](Lists&) {},
          [](Lists&) { List from_array(g_ints, 6, sizeof(int)); }},
+        {"find builds a mapped index", [](Lists& l) { many(l, 11000); },
+         [](Lists& l) { l.target.find(&g_bytes[0], nullptr); }},
+        {"push of a list, mapped index growing",
+         [](Lists& l) { full_mapped_index(l); with_source(l, 2, false); },
+         [](Lists& l) { l.target.push(l.source); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,42 +238,64 @@ TEST(AllocationFailure, ListMembers)
 
 TEST(AllocationFailure, HashTableMembers)
 {
-    // A default table with 4 entries grows at its next add; one made with the sized
-    // constructor allocates at once.
-    for (long n = 1;; ++n) {
-        SCOPED_TRACE(n);
-        const long live_before = live_allocations();
-        bool failed = false;
-        {
-            UTILHashTable t;
-            for (std::uintptr_t k = 1; k <= 4; ++k) t.add(item(static_cast<int>(k)), item(static_cast<int>(10 + k)));
-            t.remove(item(12));
-            const std::vector<void*> before = walk(t);
-            arm(n);
-            try {
-                t.add(item(5), item(15));
-            } catch (const std::bad_alloc&) {
-                failed = true;
+    // Tables whose next add grows them: a default one with 4 entries (to 64 slots of
+    // operator new) and one with 16,384 (from 32,768 slots to 262,144 mapped ones); each
+    // with a deletion marker.
+    struct Case { const char* what; std::uintptr_t entries; };
+    const Case cases[] = {{"growth by operator new", 4}, {"growth into mapped slots", 16384}};
+    static int keys[16400];
+    auto key = [](std::uintptr_t k) { return static_cast<void*>(&keys[k]); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (long n = 1;; ++n) {
+            SCOPED_TRACE(n);
+            const long live_before = outstanding();
+            bool failed = false;
+            {
+                UTILHashTable t;
+                for (std::uintptr_t k = 1; k <= c.entries; ++k) t.add(item(static_cast<int>(k % 64)), key(k));
+                t.remove(key(2));
+                const std::vector<void*> before = walk(t);
+                arm(n);
+                try {
+                    t.add(item(5), key(c.entries + 1));
+                } catch (const std::bad_alloc&) {
+                    failed = true;
+                }
+                disarm();
+                if (failed) {
+                    EXPECT_EQ(walk(t), before);
+                    EXPECT_EQ(t.get(key(1)), item(1));
+                    EXPECT_EQ(t.get(key(2)), nullptr);
+                    EXPECT_EQ(t.get(key(c.entries + 1)), nullptr);
+                } else {
+                    EXPECT_EQ(t.get(key(c.entries + 1)), item(5));
+                }
             }
-            disarm();
-            if (failed) {
-                EXPECT_EQ(walk(t), before);
-                EXPECT_EQ(t.get(item(11)), item(1));
-                EXPECT_EQ(t.get(item(12)), nullptr);
-                EXPECT_EQ(t.get(item(15)), nullptr);
-            } else {
-                EXPECT_EQ(t.get(item(15)), item(5));
-            }
+            EXPECT_EQ(outstanding(), live_before);
+            if (!failed) break;
         }
-        EXPECT_EQ(live_allocations(), live_before);
-        if (!failed) break;
     }
 
-    const long live_before = live_allocations();
-    arm(1);
-    EXPECT_THROW(UTILHashTable t(100), std::bad_alloc);
-    disarm();
-    EXPECT_EQ(live_allocations(), live_before);
+    // The sized constructor allocates at once: 16 * 100 slots by operator new, 16 * 11000
+    // (4.2 MB) mapped.
+    struct Sized { std::size_t s; long blocks; long mappings; };
+    for (const Sized& c : {Sized{100, 1, 0}, Sized{11000, 0, 1}}) {
+        SCOPED_TRACE(c.s);
+        const long live_before = outstanding();
+        arm(1);
+        EXPECT_THROW(UTILHashTable t(c.s), std::bad_alloc);
+        disarm();
+        EXPECT_EQ(outstanding(), live_before);
+        const long blocks = tavrel_test::live_allocations();
+        const long mappings = g_mapped;
+        {
+            UTILHashTable t(c.s);
+            EXPECT_EQ(tavrel_test::live_allocations() - blocks, c.blocks);
+            EXPECT_EQ(g_mapped - mappings, c.mappings);
+        }
+        EXPECT_EQ(outstanding(), live_before);
+    }
 }
 
 }  // namespace

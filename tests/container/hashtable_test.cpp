@@ -3,11 +3,13 @@
 // one against a plain slot-array model of the probing rules, one against std::unordered_map
 // where the table must behave as a map.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <random>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -239,40 +241,97 @@ TEST(HashTable, ImpossibleSizeThrowsBadAlloc)
     EXPECT_THROW(UTILHashTable t(too_many), std::bad_alloc);
 }
 
-TEST(HashTable, MatchesTheSlotModelOverRandomOperations)
-{
-    // Few keys with crowded home slots, so that markers, reuse and older entries behind
-    // newer ones occur often; clear() now and then keeps the tables small.
-    for (unsigned seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(seed);
-        std::mt19937 rng(seed);
-        const std::size_t reserve = seed == 3 ? 2 : 0;
-        UTILHashTable t(reserve);
-        tavrel_test::SlotModel model(reserve);
-        std::vector<void*> keys;
-        for (std::uintptr_t k = 1; k <= 40; ++k) keys.push_back(at(k * (seed == 2 ? 80 : 10) + k % 3));
-        std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+// A table and the slot model side by side: the same operations, then the same answers.
+class AgainstTheModel {
+public:
+    AgainstTheModel(std::size_t reserve, std::vector<void*> keys, unsigned seed)
+        : t(reserve), model(reserve), m_keys(std::move(keys)), m_rng(seed)
+    {
+    }
+
+    void add(void* key)
+    {
+        void* const d = data_of(m_next_data++);
+        t.add(d, key);
+        model.add(d, key);
+    }
+    // `steps` random operations on random keys: in every thousand, `adds` adds, `removes`
+    // removals, `null_adds` adds of null data and clear() for the rest. Compares all
+    // answers every `check_every` steps.
+    void run(int steps, int adds, int removes, int null_adds, int check_every)
+    {
+        std::uniform_int_distribution<std::size_t> pick(0, m_keys.size() - 1);
         std::uniform_int_distribution<int> op(0, 999);
-        std::uintptr_t next_data = 1;
-        for (int step = 0; step < 4000; ++step) {
-            void* const key = keys[pick(rng)];
-            const int what = op(rng);
-            if (what < 600) {
-                void* const d = data_of(next_data++);
-                t.add(d, key);
-                model.add(d, key);
-            } else if (what < 980) {
+        for (int step = 1; step <= steps; ++step) {
+            void* const key = m_keys[pick(m_rng)];
+            const int what = op(m_rng);
+            if (what < adds) {
+                add(key);
+            } else if (what < adds + removes) {
                 ASSERT_EQ(t.remove(key), model.remove(key)) << "step " << step;
-            } else if (what < 995) {
+            } else if (what < adds + removes + null_adds) {
                 t.add(nullptr, key);
                 model.add(nullptr, key);
             } else {
                 t.clear();
                 model.clear();
             }
-            for (void* k : keys) ASSERT_EQ(t.get(k), model.get(k)) << "step " << step;
-            ASSERT_EQ(walk(t), model.walk()) << "step " << step;
+            if (step % check_every == 0) check(step);
+            if (::testing::Test::HasFatalFailure()) return;
         }
+    }
+    void check(int step)
+    {
+        for (void* k : m_keys) ASSERT_EQ(t.get(k), model.get(k)) << "step " << step;
+        ASSERT_EQ(walk(t), model.walk()) << "step " << step;
+    }
+
+    UTILHashTable t;
+    tavrel_test::SlotModel model;
+
+private:
+    std::vector<void*> m_keys;
+    std::mt19937 m_rng;
+    std::uintptr_t m_next_data = 1;
+};
+
+TEST(HashTable, MatchesTheSlotModelOverRandomOperations)
+{
+    // Few keys with crowded home slots, so that markers, reuse and older entries behind
+    // newer ones occur often; clear() now and then keeps the tables small.
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        std::vector<void*> keys;
+        for (std::uintptr_t k = 1; k <= 40; ++k) keys.push_back(at(k * (seed == 2 ? 80 : 10) + k % 3));
+        AgainstTheModel run(seed == 3 ? 2 : 0, keys, seed);
+        run.run(4000, 600, 380, 15, 1);
+    }
+}
+
+TEST(HashTable, LargeTablesMatchTheSlotModel)
+{
+    // Arrays from 4 MiB up come from mapped pages instead of operator new: 16 * 11000 slots
+    // at once, growing to 1,408,000 when the counter reaches 88,000; and a default-made
+    // table passes from 32,768 slots of operator new to 262,144 mapped ones at its 16,385th
+    // add. Keys 4 bytes apart share each home slot by twos and threes, and the probe paths
+    // of neighbouring homes cross.
+    struct Case { const char* what; std::size_t reserve; std::uintptr_t keys; unsigned seed; };
+    const Case cases[] = {
+        {"sized, mapped from the start and mapped again by growth", 11000, 80000, 1},
+        {"default, grown into mapped arrays", 0, 24000, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<void*> keys;
+        for (std::uintptr_t k = 0; k < c.keys; ++k) keys.push_back(at(16 + 4 * k));
+        std::shuffle(keys.begin(), keys.end(), std::mt19937(c.seed));
+        AgainstTheModel run(c.reserve, keys, c.seed);
+        for (void* k : keys) run.add(k);
+        run.check(0);
+        run.run(20000, 600, 350, 50, 5000);
+        run.t.clear();
+        run.model.clear();
+        run.check(-1);
     }
 }
 

@@ -6,11 +6,14 @@
 #include <cstddef>
 #include <random>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <tavrel/list.h>
 
+#include "support/hashtable_model.h"
 #include "support/list_model.h"
 
 namespace {
@@ -80,6 +83,32 @@ void* const b = v(2);
 void* const c = v(3);
 void* const x = v(8);
 void* const y = v(9);
+
+// A pointer does not convert to a list: `l = p;` and `l.copy(p)` would otherwise build a
+// temporary empty list from the pointer and silently empty `l`.
+template <class P, class = void>
+struct CopiesFrom : std::false_type {};
+template <class P>
+struct CopiesFrom<P, std::void_t<decltype(std::declval<AMK_Lin_List&>().copy(std::declval<P>()))>>
+    : std::true_type {};
+
+static_assert(!std::is_convertible_v<void*, AMK_Lin_List>);
+static_assert(!std::is_convertible_v<int*, AMK_Lin_List>);
+static_assert(!std::is_convertible_v<std::nullptr_t, AMK_Lin_List>);
+static_assert(!std::is_assignable_v<AMK_Lin_List&, void*>);
+static_assert(!std::is_assignable_v<AMK_Lin_List&, int*>);
+static_assert(!CopiesFrom<void*>::value);
+static_assert(!CopiesFrom<int*>::value);
+// What callers write stays valid: a default list, a list over an array, copies.
+static_assert(std::is_default_constructible_v<AMK_Lin_List>);
+static_assert(std::is_constructible_v<AMK_Lin_List, std::nullptr_t>);
+static_assert(std::is_constructible_v<AMK_Lin_List, void*, int>);
+static_assert(std::is_constructible_v<AMK_Lin_List, int*, int, std::size_t>);
+static_assert(std::is_constructible_v<AMK_Lin_List, void*, int, std::size_t, int>);
+static_assert(std::is_copy_assignable_v<AMK_Lin_List>);
+static_assert(CopiesFrom<const AMK_Lin_List&>::value);
+[[maybe_unused]] AMK_Lin_List braced_default() { return {}; }
+[[maybe_unused]] AMK_Lin_List braced_over_array(int* ints) { return {ints, 2, sizeof(int)}; }
 
 TEST(List, EmptyList)
 {
@@ -532,6 +561,55 @@ TEST(List, MergeFarBeyondTheReservedIndex)
     fresh.add(source);
     ASSERT_EQ(fresh.num_entry(), 201);
     for (int i = 0; i < 200; ++i) EXPECT_TRUE(fresh.indexed(&ints[i]));
+}
+
+// The node at position i: the item is the node's first member.
+AMK_Lin_Node* node_at(const AMK_Lin_List& l, int i) { return reinterpret_cast<AMK_Lin_Node*>(&l[i]); }
+
+std::vector<void*> slots_of(UTILHashTable& t)
+{
+    std::vector<void*> out;
+    std::size_t i = 0;
+    while (void* d = t.getnext(i)) out.push_back(d);
+    return out;
+}
+
+TEST(List, IndexBuiltInOneGoHasTheSlotsOfOneAddPerItem)
+{
+    // The index of n items must hold, slot for slot, what UTILHashTable(n) and one add per
+    // position in logical order give: compared through the slot-order iteration, whose
+    // data are the nodes, and so also which of two equal items the key kept. Items are
+    // bytes of one buffer, ten to a home slot, and repeat; 11000 items take a mapped array
+    // (16 * 11000 slots of 24 bytes). Appending a list to an index with room enters its
+    // items in one go as well; the pushes after it make the index grow.
+    std::vector<char> buffer(4000);
+    for (int n : {1, 9, 300, 11000}) {
+        for (bool rev : {false, true}) {
+            SCOPED_TRACE(std::to_string(n) + " " + orientation(rev));
+            std::mt19937 rng(static_cast<unsigned>(n));
+            Items items(static_cast<std::size_t>(n));
+            for (void*& p : items) p = &buffer[rng() % buffer.size()];
+            List l = make(items, rev);
+            l.find(items[0], nullptr);
+            ASSERT_NE(l.GetHashTable(), nullptr);
+            tavrel_test::SlotModel model(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) model.add(node_at(l, i), l[i]);
+            EXPECT_EQ(slots_of(*l.GetHashTable()), model.walk());
+
+            List more = make(Items(items.begin(), items.begin() + (n + 1) / 2), !rev);
+            l.push(more);
+            for (int i = n; i < l.num_entry(); ++i) model.add(node_at(l, i), l[i]);
+            EXPECT_EQ(slots_of(*l.GetHashTable()), model.walk());
+
+            // Beyond the room the build left: the growth comes at the same add.
+            for (int k = 0; k < 7 * n; ++k) {
+                l.push(items[static_cast<std::size_t>(k % n)]);
+                model.add(node_at(l, l.num_entry() - 1), l[l.num_entry() - 1]);
+            }
+            EXPECT_EQ(slots_of(*l.GetHashTable()), model.walk());
+            for (void* p : items) EXPECT_EQ(l.GetHashTable()->get(p), model.get(p));
+        }
+    }
 }
 
 void expect_same(const List& l, const tavrel_test::ListModel& m, const std::vector<void*>& pool, int step)

@@ -14,12 +14,19 @@ thread_local long t_fail_at = 0;  // the call that fails, counted from the last 
 thread_local long t_calls = 0;
 thread_local long t_live = 0;
 
-void* allocate(std::size_t n, std::size_t alignment)
+bool fails_now()
 {
     if (t_fail_at != 0 && ++t_calls == t_fail_at) {
         t_fail_at = 0;
-        throw std::bad_alloc();
+        return true;
     }
+    return false;
+}
+
+void* allocate(std::size_t n, std::size_t alignment)
+{
+    if (fails_now())
+        throw std::bad_alloc();
     if (n == 0) n = 1;
     void* p = nullptr;
     if (alignment <= alignof(std::max_align_t)) {
@@ -61,6 +68,8 @@ void fail_allocation(long n)
 }
 
 void allow_allocations() { t_fail_at = 0; }
+
+bool allocation_fails_now() { return fails_now(); }
 
 long live_allocations() { return t_live; }
 

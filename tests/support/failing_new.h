@@ -16,6 +16,9 @@ void fail_allocation(long n);
 void allow_allocations();
 // Blocks that operator new handed out on this thread and that are not yet released.
 long live_allocations();
+// For an allocation that does not go through operator new (mapped pages, say): counts one
+// allocation on this thread and tells whether it is the one armed to fail.
+bool allocation_fails_now();
 
 }  // namespace tavrel_test
 
