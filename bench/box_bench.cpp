@@ -32,8 +32,7 @@ std::vector<MKPosition> random_points(int count, unsigned seed)
     std::uniform_real_distribution<double> coord(-100.0, 100.0);
     std::vector<MKPosition> points;
     points.reserve(count);
-    for (int i = 0; i < count; ++i)
-        points.emplace_back(coord(rng), coord(rng), coord(rng));
+    for (int i = 0; i < count; ++i) points.emplace_back(coord(rng), coord(rng), coord(rng));
     return points;
 }
 
@@ -44,8 +43,7 @@ std::vector<MKBox> random_boxes(int count)
     const std::vector<MKPosition> b = random_points(count, 54321);
     std::vector<MKBox> boxes;
     boxes.reserve(count);
-    for (int i = 0; i < count; ++i)
-        boxes.emplace_back(a[i], b[i]);
+    for (int i = 0; i < count; ++i) boxes.emplace_back(a[i], b[i]);
     return boxes;
 }
 
@@ -67,8 +65,7 @@ void hull_or_assign_tavrel(benchmark::State& state)
     const std::vector<MKBox> boxes = random_boxes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         MKBox hull;
-        for (const MKBox& b : boxes)
-            hull |= b;
+        for (const MKBox& b : boxes) hull |= b;
         benchmark::DoNotOptimize(hull);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -79,8 +76,7 @@ void hull_or_tavrel(benchmark::State& state)
     const std::vector<MKBox> boxes = random_boxes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         MKBox hull;
-        for (const MKBox& b : boxes)
-            hull = hull | b;
+        for (const MKBox& b : boxes) hull = hull | b;
         benchmark::DoNotOptimize(hull);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -151,8 +147,7 @@ void create_box_from_points_plain(benchmark::State& state)
     const std::vector<MKPosition> positions = random_points(static_cast<int>(state.range(0)), 777);
     std::vector<double> coords;
     coords.reserve(positions.size() * 3);
-    for (const MKPosition& p : positions)
-        coords.insert(coords.end(), {p.x(), p.y(), p.z()});
+    for (const MKPosition& p : positions) coords.insert(coords.end(), {p.x(), p.y(), p.z()});
     for (auto _ : state) {
         double xl = coords[0], yl = coords[1], zl = coords[2];
         double xh = xl, yh = yl, zh = zl;
@@ -183,8 +178,7 @@ void box_overlap_tavrel(benchmark::State& state)
     const MKBox probe(MKPosition(-10, -10, -10), MKPosition(10, 10, 10));
     for (auto _ : state) {
         int hits = 0;
-        for (const MKBox& b : boxes)
-            hits += probe && b;
+        for (const MKBox& b : boxes) hits += probe && b;
         benchmark::DoNotOptimize(hits);
     }
     state.SetItemsProcessed(state.iterations() * k_box_count);
@@ -196,8 +190,7 @@ void box_intersection_tavrel(benchmark::State& state)
     const MKBox probe(MKPosition(-10, -10, -10), MKPosition(10, 10, 10));
     for (auto _ : state) {
         int empty = 0;
-        for (const MKBox& b : boxes)
-            empty += (probe & b).empty();
+        for (const MKBox& b : boxes) empty += (probe & b).empty();
         benchmark::DoNotOptimize(empty);
     }
     state.SetItemsProcessed(state.iterations() * k_box_count);
@@ -209,8 +202,7 @@ void box_extent_tavrel(benchmark::State& state)
     const MKUnitVector u(1, 2, 3);
     for (auto _ : state) {
         double sum = 0;
-        for (const MKBox& b : boxes)
-            sum += (u % b).length();
+        for (const MKBox& b : boxes) sum += (u % b).length();
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * k_box_count);
@@ -222,8 +214,7 @@ void projected_box_tavrel(benchmark::State& state)
     const MKUnitVector n(1, 1, 1);
     const MKPosition on_plane(0, 0, 0);
     for (auto _ : state) {
-        for (const MKBox& b : boxes)
-            benchmark::DoNotOptimize(GetProjectedBox(b, on_plane, n));
+        for (const MKBox& b : boxes) benchmark::DoNotOptimize(GetProjectedBox(b, on_plane, n));
     }
     state.SetItemsProcessed(state.iterations() * k_box_count);
 }

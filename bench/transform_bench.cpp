@@ -51,8 +51,7 @@ void per_call(benchmark::State& state)
     std::vector<V> out(count);
     const MKTransf t = rigid_transform();
     for (auto _ : state) {
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = in[i] * t;
+        for (std::size_t i = 0; i < count; ++i) out[i] = in[i] * t;
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
@@ -68,7 +67,8 @@ void batch_vectors(const MKVector* in, std::size_t count, const MKTransf* t, MKV
 {
     MKTransformVectors(in, static_cast<int>(count), t, out);
 }
-void batch_unit_vectors(const MKUnitVector* in, std::size_t count, const MKTransf* t, MKUnitVector* out)
+void batch_unit_vectors(const MKUnitVector* in, std::size_t count, const MKTransf* t,
+                        MKUnitVector* out)
 {
     MKTransformUnitVectors(in, static_cast<int>(count), t, out);
 }
@@ -133,10 +133,7 @@ void eigen_loop(benchmark::State& state)
 }
 #endif
 
-void sizes(benchmark::internal::Benchmark* b)
-{
-    b->Arg(512)->Arg(1000000);
-}
+void sizes(benchmark::internal::Benchmark* b) { b->Arg(512)->Arg(1000000); }
 
 BENCHMARK(per_call<MKPosition>)->Name("point_transform/tavrel")->Apply(sizes);
 BENCHMARK(per_call<MKVector>)->Name("vector_transform/tavrel")->Apply(sizes);

@@ -20,8 +20,7 @@ std::vector<double> uniform(double lo, double hi, unsigned seed)
     std::mt19937_64 rng(seed);
     std::uniform_real_distribution<double> d(lo, hi);
     std::vector<double> v(kCount);
-    for (double& x : v)
-        x = d(rng);
+    for (double& x : v) x = d(rng);
     return v;
 }
 
@@ -31,8 +30,7 @@ std::vector<double> huge_angles()
     std::uniform_real_distribution<double> m(1.0, 2.0);
     std::uniform_int_distribution<int> e(20, 1000);
     std::vector<double> v(kCount);
-    for (double& x : v)
-        x = std::ldexp(m(rng), e(rng));
+    for (double& x : v) x = std::ldexp(m(rng), e(rng));
     return v;
 }
 
@@ -41,8 +39,7 @@ void unary(benchmark::State& state, const std::vector<double>& args)
 {
     for (auto _ : state) {
         double sum = 0.0;
-        for (double x : args)
-            sum += F(x);
+        for (double x : args) sum += F(x);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * kCount);
@@ -54,8 +51,7 @@ void binary(benchmark::State& state)
     static const std::vector<double> ys = uniform(-10.0, 10.0, 3), xs = uniform(-10.0, 10.0, 4);
     for (auto _ : state) {
         double sum = 0.0;
-        for (int i = 0; i < kCount; ++i)
-            sum += F(ys[i], xs[i]);
+        for (int i = 0; i < kCount; ++i) sum += F(ys[i], xs[i]);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * kCount);

@@ -12,17 +12,14 @@ using rules::load;
 using rules::make_box;
 using rules::store;
 
-MKBox::MKBox(const MKInterval& x, const MKInterval& y, const MKInterval& z)
-    : m_x(x), m_y(y), m_z(z)
-{
-}
+MKBox::MKBox(const MKInterval& x, const MKInterval& y, const MKInterval& z) : m_x(x), m_y(y), m_z(z)
+{}
 
 MKBox::MKBox(const MKPosition& p) : m_x(p.x()), m_y(p.y()), m_z(p.z()) {}
 
 MKBox::MKBox(const MKPosition& a, const MKPosition& b)
     : m_x(a.x(), b.x()), m_y(a.y(), b.y()), m_z(a.z(), b.z())
-{
-}
+{}
 
 MKPosition MKBox::low() const { return MKPosition(m_x.low(), m_y.low(), m_z.low()); }
 MKPosition MKBox::high() const { return MKPosition(m_x.high(), m_y.high(), m_z.high()); }

@@ -59,8 +59,7 @@ MKBox projected_box(const MKInterval& x, const MKInterval& y, const MKInterval& 
 {
     MKPosition c[k_corner_count];
     corners(x, y, z, c);
-    for (MKPosition& corner : c)
-        corner = corner.project_on_plane(p, n);
+    for (MKPosition& corner : c) corner = corner.project_on_plane(p, n);
     return CreateBoxFromPoints(c, k_corner_count);
 }
 

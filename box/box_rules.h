@@ -153,9 +153,8 @@ TAVREL_RULE int fast_hull_run(ranges_of<Box>& h, const Box* boxes, int k, int co
     };
     const auto finite = [&](int j) {
         bool fast = true;
-        each_axis<n>([&](auto i) {
-            fast = fast && load_axis(boxes[j], i).kind == MK_INTERVAL_FINITE;
-        });
+        each_axis<n>(
+            [&](auto i) { fast = fast && load_axis(boxes[j], i).kind == MK_INTERVAL_FINITE; });
         return fast;
     };
     const auto take = [&](const pairs& in) {
@@ -329,8 +328,7 @@ template <class Box>
 TAVREL_RULE Box whole_box()
 {
     ranges_of<Box> r;
-    for (range& axis : r.axis)
-        axis = whole_line;
+    for (range& axis : r.axis) axis = whole_line;
     return make_box<Box>(r);
 }
 

@@ -24,8 +24,7 @@ MKInterval::MKInterval(double a, double b) : MKInterval()
     store(*this, tavrel::detail::ordered(a, b));
 }
 
-MKInterval::MKInterval(eMKIntervalType kind, const double* low, const double* high)
-    : MKInterval()
+MKInterval::MKInterval(eMKIntervalType kind, const double* low, const double* high) : MKInterval()
 {
     if (low && high) {
         if (kind == MK_INTERVAL_AUTO || kind == MK_INTERVAL_FINITE)
@@ -53,8 +52,7 @@ MKInterval::MKInterval(eMKIntervalType kind, const double* low, const double* hi
 
 MKInterval::MKInterval(eMKIntervalType kind, const double& low, const double& high)
     : MKInterval(kind, &low, &high)
-{
-}
+{}
 
 int MKInterval::finite() const { return m_kind == MK_INTERVAL_FINITE; }
 int MKInterval::bounded() const { return m_kind == MK_INTERVAL_FINITE; }

@@ -197,8 +197,8 @@ TAVREL_RULE range intersection(const range& a, const range& b)
         low = b.low;
     if (has_high(b.kind) && (!has_high(a.kind) || a.high > b.high))
         high = b.high;
-    const eMKIntervalType kind =
-        compose_kind(has_low(a.kind) || has_low(b.kind), has_high(a.kind) || has_high(b.kind));
+    const eMKIntervalType kind = compose_kind(has_low(a.kind) || has_low(b.kind),
+                                              has_high(a.kind) || has_high(b.kind));
     if (kind == MK_INTERVAL_FINITE)
         return crossed(low, high);
     return {low, high, kind};

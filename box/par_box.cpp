@@ -17,8 +17,7 @@ MKParBox::MKParBox(const MKParPosition& p) : m_u(p.u()), m_v(p.v()) {}
 
 MKParBox::MKParBox(const MKParPosition& a, const MKParPosition& b)
     : m_u(a.u(), b.u()), m_v(a.v(), b.v())
-{
-}
+{}
 
 MKParPosition MKParBox::low() const { return MKParPosition(m_u.low(), m_v.low()); }
 MKParPosition MKParBox::high() const { return MKParPosition(m_u.high(), m_v.high()); }

@@ -67,9 +67,9 @@ using tavrel::detail::release_slots;
 
 namespace {
 
-constexpr std::size_t kGrowthFactor = 8;      // each growth multiplies the slot count by 8
-constexpr std::size_t kFirstSize = 8;         // slots given to a table without any
-constexpr std::size_t kSlotsPerReserved = 16; // slots per entry asked of UTILHashTable(s)
+constexpr std::size_t kGrowthFactor = 8;       // each growth multiplies the slot count by 8
+constexpr std::size_t kFirstSize = 8;          // slots given to a table without any
+constexpr std::size_t kSlotsPerReserved = 16;  // slots per entry asked of UTILHashTable(s)
 
 bool is_live(const UTILHashEntry& e) { return e.data != nullptr && e.deleted == 0; }
 
@@ -82,8 +82,10 @@ std::size_t free_slot(UTILHashEntry* table, std::size_t size, void* key)
 
 std::size_t grown_size(std::size_t size)
 {
-    if (size == 0) return kFirstSize;
-    if (size > static_cast<std::size_t>(-1) / kGrowthFactor) throw std::bad_alloc();
+    if (size == 0)
+        return kFirstSize;
+    if (size > static_cast<std::size_t>(-1) / kGrowthFactor)
+        throw std::bad_alloc();
     return size * kGrowthFactor;
 }
 
@@ -101,8 +103,10 @@ UTILHashTable::UTILHashTable(const UTILHashTable&) { init(); }
 UTILHashTable::UTILHashTable(std::size_t s)
 {
     init();
-    if (s == 0) return;
-    if (s > static_cast<std::size_t>(-1) / kSlotsPerReserved) throw std::bad_alloc();
+    if (s == 0)
+        return;
+    if (s > static_cast<std::size_t>(-1) / kSlotsPerReserved)
+        throw std::bad_alloc();
     table = allocate_slots(s * kSlotsPerReserved);
     size = s * kSlotsPerReserved;
     count = s;
@@ -127,26 +131,26 @@ std::size_t UTILHashTable::hash_function(void* key) const { return home_slot(key
 
 std::size_t UTILHashTable::fit_in_size(std::size_t x) const { return fit(x, size); }
 
-std::size_t UTILHashTable::jump_index(std::size_t i) const
-{
-    return (i + probe_step(size)) % size;
-}
+std::size_t UTILHashTable::jump_index(std::size_t i) const { return (i + probe_step(size)) % size; }
 
 std::size_t UTILHashTable::get_free_index(void* key) { return free_slot(table, size, key); }
 
 int UTILHashTable::correct_size()
 {
-    if (!needs_growth(size, count)) return 1;
+    if (!needs_growth(size, count))
+        return 1;
     const std::size_t new_size = grown_size(size);
     UTILHashEntry* const fresh = allocate_slots(new_size);  // may throw: nothing touched yet
     for (std::size_t j = 0; j < size; ++j) {
         const UTILHashEntry& e = table[j];
-        if (!is_live(e)) continue;
+        if (!is_live(e))
+            continue;
         const std::size_t i = free_slot(fresh, new_size, e.key);
         // A slot already in use here holds an earlier live entry of the same key: the key
         // keeps one slot, with the data a lookup answered before the growth.
         void* data = e.data;
-        if (fresh[i].data != nullptr) data = find_live(table, size, e.key)->data;
+        if (fresh[i].data != nullptr)
+            data = find_live(table, size, e.key)->data;
         fresh[i] = UTILHashEntry{data, e.key, 0};
     }
     release_slots(table, size);
@@ -172,9 +176,11 @@ void* UTILHashTable::get(void* key) const { return HashTableAccess::get(*this, k
 
 int UTILHashTable::remove(void* key)
 {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     const UTILHashEntry* const e = find_live(table, size, key);
-    if (e == nullptr) return 0;
+    if (e == nullptr)
+        return 0;
     table[e - table].deleted = 1;
     return 1;
 }
@@ -182,7 +188,8 @@ int UTILHashTable::remove(void* key)
 void* UTILHashTable::getnext(std::size_t& i)
 {
     while (i < size && !is_live(table[i])) ++i;
-    if (i >= size) return nullptr;
+    if (i >= size)
+        return nullptr;
     return table[i++].data;
 }
 

@@ -42,7 +42,7 @@ void release_slots(UTILHashEntry* slots, std::size_t n) noexcept;
 // The functions that map and unmap the pages of large arrays: the operating system's,
 // unless a failure-injection test has put its own here (only while no table is in use).
 struct PageSource {
-    void* (*map)(std::size_t bytes);              // zeroed pages, or null when there are none
+    void* (*map)(std::size_t bytes);  // zeroed pages, or null when there are none
     void (*unmap)(void* pages, std::size_t bytes);
 };
 extern PageSource page_source;

@@ -37,8 +37,7 @@ void demo_intersections()
     const int n = MKIntersectCirclePlane(MKPosition(0, 0, 0), 2.0, MKZAxis, MKPosition(1, 0, 0),
                                          MKXAxis, cut);
     std::printf("  circle of radius 2 in z = 0 cut by plane x = 1: %d point(s)\n", n);
-    for (int i = 0; i < n; ++i)
-        print_point(i == 0 ? "first " : "second", cut[i]);
+    for (int i = 0; i < n; ++i) print_point(i == 0 ? "first " : "second", cut[i]);
 
     // x * x - 3 * x + 2 = 0. The result says what x holds; the count is only written by the
     // degenerate cases, so it keeps the value it had here.

@@ -36,7 +36,8 @@ void demo_transforms()
 
     // Its frame in the assembly: origin (10, 0, 5), first axis along y, second axis taken
     // from (0, 1, 1) and made perpendicular to the first, so it points along z.
-    const MKTransf place = GetCoordinateTransf(MKPosition(10, 0, 5), MKYAxis, MKUnitVector(0, 1, 1));
+    const MKTransf place = GetCoordinateTransf(MKPosition(10, 0, 5), MKYAxis,
+                                               MKUnitVector(0, 1, 1));
     // A quarter turn about the vertical line through (10, 0, 0), counter-clockwise seen
     // from above.
     const MKTransf turn = GetRotateTransf(PI_by_2, MKPosition(10, 0, 0), MKZAxis);

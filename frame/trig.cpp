@@ -40,8 +40,8 @@
 // pi/2 + theta or pi - theta by the octant, summed in double-double, with the sign of y.
 
 #include <cfloat>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -124,8 +124,7 @@ template <std::size_t N>
 inline double horner(const double (&c)[N], double z)
 {
     double p = c[N - 1];
-    for (std::size_t i = N - 1; i-- > 0;)
-        p = p * z + c[i];
+    for (std::size_t i = N - 1; i-- > 0;) p = p * z + c[i];
     return p;
 }
 
@@ -140,7 +139,8 @@ inline double estrin_part(const double (&c)[N], const double* zp)
     } else {
         constexpr std::size_t half = Count > 8 ? 8 : Count > 4 ? 4 : Count > 2 ? 2 : 1;
         constexpr int level = half == 8 ? 3 : half == 4 ? 2 : half == 2 ? 1 : 0;
-        return estrin_part<Lo, half>(c, zp) + estrin_part<Lo + half, Count - half>(c, zp) * zp[level];
+        return estrin_part<Lo, half>(c, zp) +
+               estrin_part<Lo + half, Count - half>(c, zp) * zp[level];
     }
 }
 
@@ -441,7 +441,7 @@ double atan2(double y, double x)
             q = {a, ((n - e.hi) - e.lo) * inv_d};
         } else {
             const double c = j * 0.0625;
-            const Dd cd = two_prod_short(c, d);  // c = j/16 has at most 5 bits
+            const Dd cd = two_prod_short(c, d);         // c = j/16 has at most 5 bits
             const Dd num = two_sum(n - cd.hi, -cd.lo);  // n - cd.hi is exact
             const Dd cn = two_prod_short(c, n);
             const Dd den0 = fast_two_sum(d, cn.hi);  // c n <= d

@@ -28,11 +28,17 @@ MKMatrix operator*(const MKMatrix& a, const MKMatrix& b) { return product(a, b);
 
 MKVector operator*(const MKVector& v, const MKMatrix& m) { return row_product<MKVector>(v, m); }
 
-MKPosition operator*(const MKPosition& p, const MKMatrix& m) { return row_product<MKPosition>(p, m); }
+MKPosition operator*(const MKPosition& p, const MKMatrix& m)
+{
+    return row_product<MKPosition>(p, m);
+}
 
 MKVector operator*(const MKMatrix& m, const MKVector& v) { return column_product<MKVector>(m, v); }
 
-MKPosition operator*(const MKMatrix& m, const MKPosition& p) { return column_product<MKPosition>(m, p); }
+MKPosition operator*(const MKMatrix& m, const MKPosition& p)
+{
+    return column_product<MKPosition>(m, p);
+}
 
 const MKVector& MKVector::operator*=(const MKMatrix& m)
 {
@@ -53,10 +59,8 @@ MKMatrix GetRotationMatrix(double angle, const MKVector& axis)
     const double s = tavrel::detail::sin(angle);
     const double c = tavrel::detail::cos(angle);
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            m.set_element(i, j, ((1.0 - c) * n[i]) * n[j]);
-    for (int i = 0; i < 3; ++i)
-        m.set_element(i, i, m.element(i, i) + c);
+        for (int j = 0; j < 3; ++j) m.set_element(i, j, ((1.0 - c) * n[i]) * n[j]);
+    for (int i = 0; i < 3; ++i) m.set_element(i, i, m.element(i, i) + c);
     const MKVector w(n.x() * s, n.y() * s, n.z() * s);
     // The skew part: row-vector convention, counter-clockwise about n seen from its tip.
     m.set_element(1, 2, m.element(1, 2) + w.x());

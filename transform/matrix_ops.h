@@ -49,8 +49,9 @@ inline MKMatrix product(const MKMatrix& a, const MKMatrix& b)
     MKMatrix r;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            r.set_element(i, j, a.element(i, 0) * b.element(0, j) + a.element(i, 1) * b.element(1, j) +
-                                    a.element(i, 2) * b.element(2, j));
+            r.set_element(i, j,
+                          a.element(i, 0) * b.element(0, j) + a.element(i, 1) * b.element(1, j) +
+                              a.element(i, 2) * b.element(2, j));
     return r;
 }
 
@@ -78,8 +79,7 @@ inline MKMatrix reflection_matrix(const MKVector& normal)
     const MKUnitVector n = normalised(normal);
     for (int i = 0; i < 3; ++i) {
         const double k = n[i] * -2.0;
-        for (int j = 0; j < 3; ++j)
-            m.set_element(i, j, k * n[j]);
+        for (int j = 0; j < 3; ++j) m.set_element(i, j, k * n[j]);
         m.set_element(i, i, m.element(i, i) + 1.0);
     }
     return m;

@@ -65,11 +65,9 @@ public:
     {
         const MKMatrix& a = t.get_affine_part();
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                m_a[i][j] = _mm_set1_pd(a.element(i, j));
+            for (int j = 0; j < 3; ++j) m_a[i][j] = _mm_set1_pd(a.element(i, j));
         m_s = _mm_set1_pd(t.get_scaling_part());
-        for (int j = 0; j < 3; ++j)
-            m_t[j] = _mm_set1_pd(t.get_translation_part()[j]);
+        for (int j = 0; j < 3; ++j) m_t[j] = _mm_set1_pd(t.get_translation_part()[j]);
     }
 
     // Transforms two adjacent elements of an array, whose six doubles lie contiguous at
@@ -113,8 +111,7 @@ std::size_t transform_pairs(const V* in, std::size_t count, const MKTransf& t, V
 {
     const pair_kernel<scaled, translated> kernel(t);
     std::size_t i = 0;
-    for (; i + 1 < count; i += 2)
-        kernel.apply(in[i].get_coords(), out[i].get_coords());
+    for (; i + 1 < count; i += 2) kernel.apply(in[i].get_coords(), out[i].get_coords());
     return i;
 }
 #endif
@@ -144,16 +141,15 @@ void transform_all(const V* in, std::size_t count, const MKTransf* t, V* out)
             i = transform_pairs<true, is_point>(in, count, *t, out);
     }
 #endif
-    for (; i < count; ++i)
-        out[i] = transformed(in[i], *t);
+    for (; i < count; ++i) out[i] = transformed(in[i], *t);
 }
 
 }  // namespace
 
 MKTransf::MKTransf()
-    : m_affine(identity_matrix()), m_translation(), m_scaling(1.0), m_rotate(0), m_reflect(0), m_shear(0)
-{
-}
+    : m_affine(identity_matrix()), m_translation(), m_scaling(1.0), m_rotate(0), m_reflect(0),
+      m_shear(0)
+{}
 
 MKTransf::MKTransf(const MKTransf* other) : MKTransf(present_or_identity(other)) {}
 
@@ -206,7 +202,10 @@ MKVector operator*(const MKVector& v, const MKTransf* t) { return t ? transforme
 
 MKUnitVector operator*(const MKUnitVector& u, const MKTransf& t) { return transformed(u, t); }
 
-MKUnitVector operator*(const MKUnitVector& u, const MKTransf* t) { return t ? transformed(u, *t) : u; }
+MKUnitVector operator*(const MKUnitVector& u, const MKTransf* t)
+{
+    return t ? transformed(u, *t) : u;
+}
 
 const MKPosition& MKPosition::operator*=(const MKTransf& t)
 {
@@ -238,8 +237,7 @@ void MKTransformVectors(const MKVector* in, int count, const MKTransf* t, MKVect
         transform_all(in, static_cast<std::size_t>(count), t, out);
 }
 
-void MKTransformUnitVectors(const MKUnitVector* in, int count, const MKTransf* t,
-                            MKUnitVector* out)
+void MKTransformUnitVectors(const MKUnitVector* in, int count, const MKTransf* t, MKUnitVector* out)
 {
     if (count > 0)
         transform_all(in, static_cast<std::size_t>(count), t, out);

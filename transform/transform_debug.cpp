@@ -18,7 +18,8 @@ void MKTransf::debug(const char* label, std::FILE* stream) const
         std::fputs(label, stream);  // verbatim: a label is never a format
     std::fputs("\n Affine part : \n", stream);
     for (int i = 0; i < 3; ++i)
-        std::fprintf(stream, kRow, m_affine.element(i, 0), m_affine.element(i, 1), m_affine.element(i, 2));
+        std::fprintf(stream, kRow, m_affine.element(i, 0), m_affine.element(i, 1),
+                     m_affine.element(i, 2));
     std::fputs("\n Translation part : \n", stream);
     std::fprintf(stream, kRow, m_translation.x(), m_translation.y(), m_translation.z());
     std::fputs("\n Scaling part : \n", stream);

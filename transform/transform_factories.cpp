@@ -36,8 +36,8 @@ MKTransf mirror_in(const MKVector& normal)
     // The mirror matrix is diagonal, and mixes no axes, when the normal lies along an axis
     // (or is null). A NaN component does not compare equal to 0 and so counts as non-zero.
     const int zeros = (normal.x() == 0.0) + (normal.y() == 0.0) + (normal.z() == 0.0);
-    return MKTransf(tavrel::detail::reflection_matrix(normal), MKVector(), 1.0, zeros >= 2 ? 0 : 1, 1,
-                    0);
+    return MKTransf(tavrel::detail::reflection_matrix(normal), MKVector(), 1.0, zeros >= 2 ? 0 : 1,
+                    1, 0);
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ MKTransf GetScaleTransf(double s) { return MKTransf(identity_matrix(), MKVector(
 MKTransf GetScaleTransf(double sx, double sy, double sz)
 {
     const double len = std::sqrt(sx * sx + sy * sy + sz * sz);
-    return MKTransf(tavrel::detail::scaling_matrix(sx / len, sy / len, sz / len), MKVector(), len, 0,
-                    0, 1);
+    return MKTransf(tavrel::detail::scaling_matrix(sx / len, sy / len, sz / len), MKVector(), len,
+                    0, 0, 1);
 }
 
 MKTransf GetRotateTransf(double angle, const MKVector& axis) { return rotation_by(angle, axis); }
@@ -71,7 +71,8 @@ MKTransf GetTranslateTransf(const MKVector& v) { return translation_by(v); }
 
 MKTransf GetCoordinateTransf(const MKPosition& origin, const MKUnitVector& u, const MKUnitVector& w)
 {
-    const double d = tavrel::detail::clamped_dot(u, w);  // the clamped dot product of two directions
+    const double d = tavrel::detail::clamped_dot(u,
+                                                 w);  // the clamped dot product of two directions
     const MKUnitVector y = tavrel::detail::normalised(
         MKVector(w.x() - d * u.x(), w.y() - d * u.y(), w.z() - d * u.z()));
     const MKVector z = tavrel::detail::cross<MKVector>(u, y);
@@ -96,5 +97,6 @@ MKTransf get_transform_to_xy_plane(const MKUnitVector& n, const MKPosition& p)
     }
     t = composed(t, translation_by(MKVector(-p.x(), -p.y(), -p.z())));
     return MKTransf(tavrel::detail::transposed(t.get_affine_part()), t.get_translation_part(),
-                    t.get_scaling_part(), t.get_rotate_flag(), t.get_reflect_flag(), t.get_shear_flag());
+                    t.get_scaling_part(), t.get_rotate_flag(), t.get_reflect_flag(),
+                    t.get_shear_flag());
 }

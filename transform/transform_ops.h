@@ -15,7 +15,10 @@ namespace tavrel::detail {
 // Truth value of a flag as 0 or 1.
 inline int flag(int f) { return f != 0 ? 1 : 0; }
 
-inline MKTransf identity_transform() { return MKTransf(identity_matrix(), MKVector(), 1.0, 0, 0, 0); }
+inline MKTransf identity_transform()
+{
+    return MKTransf(identity_matrix(), MKVector(), 1.0, 0, 0, 0);
+}
 
 // *t, or the identity for a null t.
 inline MKTransf present_or_identity(const MKTransf* t) { return t ? *t : identity_transform(); }
@@ -78,7 +81,8 @@ inline MKUnitVector transformed(const MKUnitVector& u, const MKTransf& t)
 {
     const MKMatrix& a = t.get_affine_part();
     const double x = u.x(), y = u.y(), z = u.z();
-    return as_unit_vector(row_times(a, x, y, z, 0), row_times(a, x, y, z, 1), row_times(a, x, y, z, 2));
+    return as_unit_vector(row_times(a, x, y, z, 0), row_times(a, x, y, z, 1),
+                          row_times(a, x, y, z, 2));
 }
 
 }  // namespace tavrel::detail

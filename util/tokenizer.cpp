@@ -33,15 +33,13 @@ char* MKStringTokenizer::MKStrTokR(char* const str, const char* const delims)
         return nullptr;
 
     char* p = m_next;
-    while (*p != '\0' && is_delimiter(*p, delims))
-        ++p;
+    while (*p != '\0' && is_delimiter(*p, delims)) ++p;
     m_next = p;
     if (*p == '\0')
         return nullptr;
 
     char* const token = p;
-    while (*p != '\0' && !is_delimiter(*p, delims))
-        ++p;
+    while (*p != '\0' && !is_delimiter(*p, delims)) ++p;
     if (*p != '\0') {
         *p = '\0';
         ++p;

@@ -186,7 +186,6 @@ double operator*(const MKParVector& a, const MKParVector& b)
     return a.u() * b.v() - a.v() * b.u();
 }
 
-
 double operator%(const MKParVector& a, const MKParVector& b)
 {
     return dot(a.u(), a.v(), b.u(), b.v());

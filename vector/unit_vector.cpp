@@ -84,10 +84,19 @@ TAVREL_DETAIL_INLINE int parallel_within(const MKVector& a, const MKVector& b, d
 
 }  // namespace
 
-int perpendicular(const MKVector& a, const MKVector& b) { return perpendicular_within(a, b, MK_RESABS); }
-int perpendicular(const MKVector& a, const MKVector& b, double tol) { return perpendicular_within(a, b, tol); }
+int perpendicular(const MKVector& a, const MKVector& b)
+{
+    return perpendicular_within(a, b, MK_RESABS);
+}
+int perpendicular(const MKVector& a, const MKVector& b, double tol)
+{
+    return perpendicular_within(a, b, tol);
+}
 int parallel(const MKVector& a, const MKVector& b) { return parallel_within(a, b, MK_RESABS); }
-int parallel(const MKVector& a, const MKVector& b, double tol) { return parallel_within(a, b, tol); }
+int parallel(const MKVector& a, const MKVector& b, double tol)
+{
+    return parallel_within(a, b, tol);
+}
 
 int MKVector::angle(const MKVector& other, double& result) const
 {

@@ -80,16 +80,25 @@ MKPosition operator-(const MKPosition& a, const MKVector& b)
 
 MKVector operator-(const MKVector& v) { return MKVector(-v.x(), -v.y(), -v.z()); }
 
-MKVector operator*(const MKVector& v, double s) { return MKVector(s * v.x(), s * v.y(), s * v.z()); }
+MKVector operator*(const MKVector& v, double s)
+{
+    return MKVector(s * v.x(), s * v.y(), s * v.z());
+}
 
-MKVector operator*(double s, const MKVector& v) { return MKVector(s * v.x(), s * v.y(), s * v.z()); }
+MKVector operator*(double s, const MKVector& v)
+{
+    return MKVector(s * v.x(), s * v.y(), s * v.z());
+}
 
 MKPosition operator*(const MKPosition& p, double s)
 {
     return MKPosition(s * p.x(), s * p.y(), s * p.z());
 }
 
-MKVector operator/(const MKVector& v, double s) { return MKVector(v.x() / s, v.y() / s, v.z() / s); }
+MKVector operator/(const MKVector& v, double s)
+{
+    return MKVector(v.x() / s, v.y() / s, v.z() / s);
+}
 
 MKPosition operator/(const MKPosition& p, double s)
 {

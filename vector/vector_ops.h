@@ -45,8 +45,7 @@ inline double dot(const A& a, const B& b)
 template <class R, class A, class B>
 inline R cross(const A& a, const B& b)
 {
-    return R(a.y() * b.z() - a.z() * b.y(),
-             a.z() * b.x() - a.x() * b.z(),
+    return R(a.y() * b.z() - a.z() * b.y(), a.z() * b.x() - a.x() * b.z(),
              a.x() * b.y() - a.y() * b.x());
 }
 

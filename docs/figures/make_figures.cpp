@@ -45,7 +45,8 @@ std::string num(double v, int decimals = 2)
     std::string frac = std::to_string(a % unit);
     frac.insert(0, static_cast<std::size_t>(decimals) - frac.size(), '0');
     while (!frac.empty() && frac.back() == '0') frac.pop_back();
-    if (!frac.empty()) s += "." + frac;
+    if (!frac.empty())
+        s += "." + frac;
     return s;
 }
 
@@ -54,10 +55,17 @@ std::string escape_xml(const std::string& text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -65,7 +73,8 @@ std::string escape_xml(const std::string& text)
 
 void check(bool ok, const std::string& what)
 {
-    if (!ok) throw std::runtime_error("the library did not do what the figure shows: " + what);
+    if (!ok)
+        throw std::runtime_error("the library did not do what the figure shows: " + what);
 }
 
 struct Pt {
@@ -77,8 +86,7 @@ class Svg {
 public:
     Svg(double width, double height, std::string title)
         : m_width(width), m_height(height), m_title(std::move(title))
-    {
-    }
+    {}
 
     void line(Pt a, Pt b, const std::string& cls)
     {
@@ -129,8 +137,8 @@ public:
                "\" height=\"" + num(m_height) + "\" viewBox=\"0 0 " + num(m_width) + " " +
                num(m_height) + "\" font-family=\"DejaVu Sans, Verdana, sans-serif\">\n" +
                "  <title>" + escape_xml(m_title) + "</title>\n" + kStyle +
-               "  <rect x=\"0\" y=\"0\" width=\"" + num(m_width) + "\" height=\"" +
-               num(m_height) + "\" fill=\"#ffffff\"/>\n" + m_body + "</svg>\n";
+               "  <rect x=\"0\" y=\"0\" width=\"" + num(m_width) + "\" height=\"" + num(m_height) +
+               "\" fill=\"#ffffff\"/>\n" + m_body + "</svg>\n";
     }
 
 private:
@@ -197,7 +205,8 @@ void write(const std::string& folder, const std::string& name, const Svg& svg)
     std::ofstream out(path, std::ios::binary);  // "\n" stays "\n" on Windows too
     out << svg.str();
     out.close();
-    if (!out) throw std::runtime_error("cannot write " + path);
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -213,7 +222,8 @@ void arrow_head(Svg& svg, Pt from, Pt tip, double size, const std::string& cls)
     dy /= len;
     const Pt base{tip.x - dx * size, tip.y - dy * size};
     svg.polygon({tip, Pt{base.x - dy * size * 0.55, base.y + dx * size * 0.55},
-                 Pt{base.x + dy * size * 0.55, base.y - dx * size * 0.55}}, cls);
+                 Pt{base.x + dy * size * 0.55, base.y - dx * size * 0.55}},
+                cls);
 }
 
 // An orthographic view of 3-D space, looking from `towards_viewer` with z up, scaled and
@@ -273,7 +283,8 @@ int find_corner(const std::vector<MKPosition>& corners, const MKPosition& p)
 {
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const MKPosition& c = corners[i];
-        if (c.x() == p.x() && c.y() == p.y() && c.z() == p.z()) return static_cast<int>(i);
+        if (c.x() == p.x() && c.y() == p.y() && c.z() == p.z())
+            return static_cast<int>(i);
     }
     throw std::runtime_error("the farthest point is no corner of the box");
 }
@@ -290,7 +301,8 @@ std::vector<int> library_corner_order(const MKBox& b)
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             for (int dz = -1; dz <= 1; ++dz) {
-                if (dx == 0 && dy == 0 && dz == 0) continue;
+                if (dx == 0 && dy == 0 && dz == 0)
+                    continue;
                 MKUnitVector d;  // taken as given: the components stay exactly -1, 0 or 1
                 d.set_x(dx);
                 d.set_y(dy);
@@ -300,7 +312,8 @@ std::vector<int> library_corner_order(const MKBox& b)
                 for (int i = 0; i < 8; ++i) {
                     const double di = corners[static_cast<std::size_t>(i)] % d;
                     check(!(di > best), "a corner farther than the one returned");
-                    if (i != winner && di == best) before[winner][i] = true;
+                    if (i != winner && di == best)
+                        before[winner][i] = true;
                 }
             }
     std::vector<int> order;
@@ -308,11 +321,14 @@ std::vector<int> library_corner_order(const MKBox& b)
     for (int rank = 0; rank < 8; ++rank) {
         int next = -1;
         for (int i = 0; i < 8 && next < 0; ++i) {
-            if (placed[static_cast<std::size_t>(i)]) continue;
+            if (placed[static_cast<std::size_t>(i)])
+                continue;
             bool first = true;
             for (int j = 0; j < 8; ++j)
-                if (!placed[static_cast<std::size_t>(j)] && before[j][i]) first = false;
-            if (first) next = i;
+                if (!placed[static_cast<std::size_t>(j)] && before[j][i])
+                    first = false;
+            if (first)
+                next = i;
         }
         check(next >= 0, "the tie answers contradict each other");
         placed[static_cast<std::size_t>(next)] = true;
@@ -336,7 +352,8 @@ std::vector<std::pair<int, int>> box_edges()
     std::vector<std::pair<int, int>> e;
     for (int a = 0; a < 8; ++a)
         for (int bit = 1; bit < 8; bit <<= 1)
-            if ((a & bit) == 0) e.emplace_back(a, a | bit);
+            if ((a & bit) == 0)
+                e.emplace_back(a, a | bit);
     return e;
 }
 
@@ -409,8 +426,10 @@ void box_corners(const std::string& folder)
         ties += std::string(i ? "," : "") + " " + names[i] + " is corner " + std::to_string(at);
     }
     svg.text(Pt{20, 370}, ties + ".", "label");
-    svg.text(Pt{20, 388}, "(low, high, ...) are the ends of the x, y and z ranges; dashed edges"
-             " lie behind the box.", "small");
+    svg.text(Pt{20, 388},
+             "(low, high, ...) are the ends of the x, y and z ranges; dashed edges"
+             " lie behind the box.",
+             "small");
     write(folder, "box_corners.svg", svg);
 }
 
@@ -457,7 +476,8 @@ void projected_box(const std::string& folder)
     std::vector<Pt> hull;
     std::size_t start = 0;
     for (std::size_t i = 1; i < fp.size(); ++i)
-        if (fp[i].x < fp[start].x) start = i;
+        if (fp[i].x < fp[start].x)
+            start = i;
     std::size_t cur = start;
     do {
         hull.push_back(fp[cur]);
@@ -465,7 +485,8 @@ void projected_box(const std::string& folder)
         for (std::size_t i = 0; i < fp.size(); ++i) {
             const double cross = (fp[next].x - fp[cur].x) * (fp[i].y - fp[cur].y) -
                                  (fp[next].y - fp[cur].y) * (fp[i].x - fp[cur].x);
-            if (cross < 0) next = i;
+            if (cross < 0)
+                next = i;
         }
         cur = next;
     } while (cur != start && hull.size() <= fp.size());
@@ -501,19 +522,26 @@ void projected_box(const std::string& folder)
     svg.text(Pt{lx, 298}, "plane is tilted. Here:", "small");
     const char* axis_names[3] = {"x", "y", "z"};
     for (int i = 0; i < 3; ++i)
-        svg.text(Pt{lx, 318 + 15.0 * i}, std::string(axis_names[i]) + " from " + num(ra[i].low()) +
-                 " to " + num(ra[i].high()), "mono");
+        svg.text(Pt{lx, 318 + 15.0 * i},
+                 std::string(axis_names[i]) + " from " + num(ra[i].low()) + " to " +
+                     num(ra[i].high()),
+                 "mono");
     write(folder, "projected_box.svg", svg);
 }
 
 std::string kind_name(eMKIntervalType k)
 {
     switch (k) {
-    case MK_INTERVAL_AUTO: return "MK_INTERVAL_AUTO";
-    case MK_INTERVAL_FINITE: return "MK_INTERVAL_FINITE";
-    case MK_INTERVAL_FINITE_BELOW: return "MK_INTERVAL_FINITE_BELOW";
-    case MK_INTERVAL_FINITE_ABOVE: return "MK_INTERVAL_FINITE_ABOVE";
-    case MK_INTERVAL_INFINITE: return "MK_INTERVAL_INFINITE";
+    case MK_INTERVAL_AUTO:
+        return "MK_INTERVAL_AUTO";
+    case MK_INTERVAL_FINITE:
+        return "MK_INTERVAL_FINITE";
+    case MK_INTERVAL_FINITE_BELOW:
+        return "MK_INTERVAL_FINITE_BELOW";
+    case MK_INTERVAL_FINITE_ABOVE:
+        return "MK_INTERVAL_FINITE_ABOVE";
+    case MK_INTERVAL_INFINITE:
+        return "MK_INTERVAL_INFINITE";
     }
     return "?";
 }
@@ -535,8 +563,8 @@ void interval_kinds(const std::string& folder)
          MKInterval(MK_INTERVAL_INFINITE, none, none)},
         {"MKInterval()", MKInterval()},
     };
-    const double left = 390;   // page x of the value vmin
-    const double unit = 50;    // pixels per unit
+    const double left = 390;  // page x of the value vmin
+    const double unit = 50;   // pixels per unit
     const double vmin = -1.5;
     const double vmax = 5.5;
     auto sx = [&](double v) { return left + (v - vmin) * unit; };
@@ -556,28 +584,39 @@ void interval_kinds(const std::string& folder)
             svg.text(Pt{sx(t), y + 18}, std::to_string(t), "small", "middle");
         }
         if (a.empty()) {
-            svg.text(Pt{sx(2.0), y - 10}, "no value: stored low " + num(a.low()) + " > high " +
-                     num(a.high()), "small", "middle");
+            svg.text(Pt{sx(2.0), y - 10},
+                     "no value: stored low " + num(a.low()) + " > high " + num(a.high()), "small",
+                     "middle");
         } else {
             const double from = a.bounded_below() ? sx(a.low()) : sx(vmin) + 12;
             const double to = a.bounded_above() ? sx(a.high()) : sx(vmax) - 12;
             svg.line(Pt{from, y}, Pt{to, y}, "bar");
-            if (!a.bounded_below()) arrow_head(svg, Pt{from + 1, y}, Pt{from - 12, y}, 14, "end");
-            if (!a.bounded_above()) arrow_head(svg, Pt{to - 1, y}, Pt{to + 12, y}, 14, "end");
-            if (a.bounded_below()) svg.circle(Pt{sx(a.low()), y}, 5.5, "end");
-            if (a.bounded_above()) svg.circle(Pt{sx(a.high()), y}, 5.5, "end");
+            if (!a.bounded_below())
+                arrow_head(svg, Pt{from + 1, y}, Pt{from - 12, y}, 14, "end");
+            if (!a.bounded_above())
+                arrow_head(svg, Pt{to - 1, y}, Pt{to + 12, y}, 14, "end");
+            if (a.bounded_below())
+                svg.circle(Pt{sx(a.low()), y}, 5.5, "end");
+            if (a.bounded_above())
+                svg.circle(Pt{sx(a.high()), y}, 5.5, "end");
             std::string stored;
-            if (!a.bounded_below()) stored += "low " + num(a.low());
+            if (!a.bounded_below())
+                stored += "low " + num(a.low());
             if (!a.bounded_above())
                 stored += std::string(stored.empty() ? "" : ", ") + "high " + num(a.high());
-            if (!stored.empty()) svg.text(Pt{sx(vmax) + 10, y + 4}, "stored: " + stored, "small");
+            if (!stored.empty())
+                svg.text(Pt{sx(vmax) + 10, y + 4}, "stored: " + stored, "small");
         }
         y += 60;
     }
-    svg.text(Pt{20, y - 14}, "A dot is an existing bound, closed; an arrow runs to infinity. The "
-             "value stored for a missing bound is ignored by the", "small");
-    svg.text(Pt{20, y}, "predicates and set operations, but low(), high(), mid_pt() and the "
-             "corners of boxes read it. Only a finite interval can be empty.", "small");
+    svg.text(Pt{20, y - 14},
+             "A dot is an existing bound, closed; an arrow runs to infinity. The "
+             "value stored for a missing bound is ignored by the",
+             "small");
+    svg.text(Pt{20, y},
+             "predicates and set operations, but low(), high(), mid_pt() and the "
+             "corners of boxes read it. Only a finite interval can be empty.",
+             "small");
     write(folder, "interval_kinds.svg", svg);
 }
 
@@ -627,17 +666,20 @@ void interval_crossing(const std::string& folder)
             const double v = 1.0 + t * 1e-6;
             svg.line(Pt{sx(v), ya - 4}, Pt{sx(v), ya + 4}, "tick");
             std::string label = t == 0 ? "1" : (t > 0 ? "1 + " : "1 - ");
-            if (t != 0) label += std::abs(t) == 1 ? "1e-6" : std::to_string(std::abs(t)) + "e-6";
+            if (t != 0)
+                label += std::abs(t) == 1 ? "1e-6" : std::to_string(std::abs(t)) + "e-6";
             svg.text(Pt{sx(v), ya + 18}, label, "small", "middle");
         }
         // after the bounds are taken, low (from the other) lies above high (from [0, 1])
         const double crossing = k.other.low() - a.high();
         const bool met = k.result.scalar() == 1;
         svg.path("M " + num(sx(a.high())) + " " + num(y - 14) + " L " + num(sx(a.high())) + " " +
-                 num(y - 20) + " L " + num(sx(k.other.low())) + " " + num(y - 20) + " L " +
-                 num(sx(k.other.low())) + " " + num(y - 14), "guide");
-        svg.text(Pt{sx(k.other.low()) + 8, y - 16}, "low - high = " + num(crossing * 1e6, 2) +
-                 "e-6" + (met ? " <= 1e-6" : " > 1e-6"), "small");
+                     num(y - 20) + " L " + num(sx(k.other.low())) + " " + num(y - 20) + " L " +
+                     num(sx(k.other.low())) + " " + num(y - 14),
+                 "guide");
+        svg.text(Pt{sx(k.other.low()) + 8, y - 16},
+                 "low - high = " + num(crossing * 1e6, 2) + "e-6" + (met ? " <= 1e-6" : " > 1e-6"),
+                 "small");
         const double rx = 560;
         if (met) {
             svg.circle(Pt{sx(k.result.low()), ya}, 6, "point");
@@ -653,13 +695,17 @@ void interval_crossing(const std::string& folder)
             svg.text(Pt{rx, y + 52}, kind_name(k.result.type()), "small");
         }
         const int overlap = a && k.other;
-        svg.text(Pt{20, y + 90}, std::string("[0, 1] && ") + k.name + " is " +
-                 std::to_string(overlap), "mono");
+        svg.text(Pt{20, y + 90},
+                 std::string("[0, 1] && ") + k.name + " is " + std::to_string(overlap), "mono");
     }
-    svg.text(Pt{20, 372}, "Overlap is strict (first.high + 1e-6 > second.low), the crossing rule "
-             "includes 1e-6, and containment widens each bound", "small");
-    svg.text(Pt{20, 386}, "by 1e-6, inclusive. Intervals read no other tolerance; of the box "
-             "operations only equality reads MK_RESABS.", "small");
+    svg.text(Pt{20, 372},
+             "Overlap is strict (first.high + 1e-6 > second.low), the crossing rule "
+             "includes 1e-6, and containment widens each bound",
+             "small");
+    svg.text(Pt{20, 386},
+             "by 1e-6, inclusive. Intervals read no other tolerance; of the box "
+             "operations only equality reads MK_RESABS.",
+             "small");
     write(folder, "interval_crossing.svg", svg);
 }
 
@@ -671,8 +717,8 @@ void rotation_about_point(const std::string& folder)
     const MKTransf about_origin = GetRotateTransf(angle, MKZAxis);
     check((p * about_p) == p, "the point on the axis moves");
 
-    const std::vector<MKPosition> shape = {MKPosition(4, 1.5, 0), MKPosition(6, 1.5, 0),
-                                           MKPosition(6, 2.1, 0), MKPosition(4.7, 2.1, 0),
+    const std::vector<MKPosition> shape = {MKPosition(4, 1.5, 0),   MKPosition(6, 1.5, 0),
+                                           MKPosition(6, 2.1, 0),   MKPosition(4.7, 2.1, 0),
                                            MKPosition(4.7, 3.0, 0), MKPosition(4, 3.0, 0)};
     const double s = 48;
     const Pt o{200, 345};  // page position of the origin
@@ -708,7 +754,8 @@ void rotation_about_point(const std::string& folder)
     svg.line(sc(p), a0, "guide");
     svg.line(sc(p), a1, "guide");
     svg.path("M " + num(a0.x) + " " + num(a0.y) + " A " + num(radius) + " " + num(radius) +
-             " 0 0 0 " + num(a1.x) + " " + num(a1.y), "turn", "orange");
+                 " 0 0 0 " + num(a1.x) + " " + num(a1.y),
+             "turn", "orange");
     svg.text(Pt{a0.x + 10, (a0.y + a1.y) * 0.5}, "60 degrees", "small");
 
     const Pt pp = sc(p);
@@ -720,10 +767,14 @@ void rotation_about_point(const std::string& folder)
     svg.text(Pt{after[4].x - 8, after[4].y - 6}, "shape * T", "label", "end");
     svg.text(Pt{other[4].x - 8, other[4].y - 4}, "about the origin instead", "small", "end");
 
-    svg.text(Pt{20, 388}, "T = GetRotateTransf(MK_PI / 3, p, MKZAxis) maps x to ((x - p) x R) + p,"
-             " so the points of the axis stay where", "small");
-    svg.text(Pt{20, 402}, "they are; a positive angle turns counter-clockwise seen from the tip of "
-             "the axis. Dashed: the same turn about", "small");
+    svg.text(Pt{20, 388},
+             "T = GetRotateTransf(MK_PI / 3, p, MKZAxis) maps x to ((x - p) x R) + p,"
+             " so the points of the axis stay where",
+             "small");
+    svg.text(Pt{20, 402},
+             "they are; a positive angle turns counter-clockwise seen from the tip of "
+             "the axis. Dashed: the same turn about",
+             "small");
     svg.text(Pt{20, 416}, "the origin, GetRotateTransf(MK_PI / 3, MKZAxis).", "small");
     write(folder, "rotation_about_point.svg", svg);
 }
@@ -741,7 +792,8 @@ void hash_probe(const std::string& folder)
     auto data_of = [&](int i) { return static_cast<void*>(&entries[i]); };
     auto name_of = [&](void* data) {
         for (const Entry& e : entries)
-            if (data == &e) return std::string(e.name);
+            if (data == &e)
+                return std::string(e.name);
         throw std::runtime_error("data that was never added");
     };
 
@@ -775,7 +827,8 @@ void hash_probe(const std::string& folder)
     const std::size_t home = (entries[3].key / 10) % size;
     std::size_t marker = size;
     for (std::size_t i = 0; i < size; ++i)
-        if (added[i] == "C") marker = i;
+        if (added[i] == "C")
+            marker = i;
     check(marker < size && removed[marker].empty(), "C is still live after remove(C)");
     std::vector<std::size_t> path{home};
     while (path.back() != marker && !added[path.back()].empty() && path.size() < size)
@@ -791,8 +844,7 @@ void hash_probe(const std::string& folder)
 
     Svg svg(720, 360, "A probe path in UTILHashTable");
     svg.text(Pt{20, 28},
-             "UTILHashTable: a key's home slot, its probe path, a reused deletion marker",
-             "title");
+             "UTILHashTable: a key's home slot, its probe path, a reused deletion marker", "title");
     const double x0 = 90;
     const double w = 66;
     const double box = w - 8;
@@ -805,8 +857,9 @@ void hash_probe(const std::string& folder)
     };
     const Row rows[] = {
         {&removed, "add A, B, C (keys 10, 90, 170) to a new table, then remove(C):", 120, true},
-        {&after, "add D (key 250): its probe path ends in the marker, slot " +
-                     std::to_string(path.back()), 250, false},
+        {&after,
+         "add D (key 250): its probe path ends in the marker, slot " + std::to_string(path.back()),
+         250, false},
     };
     for (const Row& r : rows) {
         const double y = r.y;
@@ -816,8 +869,8 @@ void hash_probe(const std::string& folder)
             const std::string& name = (*r.slots)[i];
             const bool is_marker = r.before_d && i == marker;
             const bool reused = !r.before_d && i == path.back();
-            const char* cls = reused      ? "reused"
-                              : is_marker   ? "marker"
+            const char* cls = reused         ? "reused"
+                              : is_marker    ? "marker"
                               : name.empty() ? "slot"
                                              : "live";
             svg.rect(mid_x(i) - box / 2, y, box, 40, cls);
@@ -836,8 +889,8 @@ void hash_probe(const std::string& folder)
                 const double xb = mid_x(path[k + 1]);
                 const double lift = y - 16 - 10 * static_cast<double>(k);
                 svg.path("M " + num(xa) + " " + num(y - 3) + " C " + num(xa) + " " +
-                             num(lift - 14) + " " + num(xb) + " " + num(lift - 14) + " " +
-                             num(xb) + " " + num(y - 3),
+                             num(lift - 14) + " " + num(xb) + " " + num(lift - 14) + " " + num(xb) +
+                             " " + num(y - 3),
                          "probe", "orange");
             }
         }
@@ -845,12 +898,17 @@ void hash_probe(const std::string& folder)
     std::string path_text;
     for (std::size_t k = 0; k < path.size(); ++k)
         path_text += (k ? " -> " : "") + std::to_string(path[k]);
-    svg.text(Pt{20, 326}, "Home slot (key / 10) mod " + std::to_string(size) + " = " +
-             std::to_string(home) + ", probe step " + std::to_string(step) + " modulo " +
-             std::to_string(size) + "; D's path " + path_text + " passes the live slots of other "
-             "keys and takes", "small");
-    svg.text(Pt{20, 341}, "the first empty slot or deletion marker. Slots as read back through "
-             "getnext(); a lookup of D walks the same path.", "small");
+    svg.text(Pt{20, 326},
+             "Home slot (key / 10) mod " + std::to_string(size) + " = " + std::to_string(home) +
+                 ", probe step " + std::to_string(step) + " modulo " + std::to_string(size) +
+                 "; D's path " + path_text +
+                 " passes the live slots of other "
+                 "keys and takes",
+             "small");
+    svg.text(Pt{20, 341},
+             "the first empty slot or deletion marker. Slots as read back through "
+             "getnext(); a lookup of D walks the same path.",
+             "small");
     write(folder, "hash_probe.svg", svg);
 }
 
@@ -919,10 +977,15 @@ void list_reverse(const std::string& folder)
         svg.polygon({Pt{cx, y + 44}, Pt{cx - 7, y + 56}, Pt{cx + 7, y + 56}}, "cursor");
         svg.text(Pt{cx, y + 70}, "cursor", "small", "middle");
     }
-    svg.text(Pt{20, 318}, "reverse() only flips a flag: no link changes, and the cursor stays on "
-             "node b, now at position 3. pop() then", "small");
-    svg.text(Pt{20, 332}, "takes " + popped + ", the new logical end. Reading positions in "
-             "rising order from the cursor costs one link each.", "small");
+    svg.text(Pt{20, 318},
+             "reverse() only flips a flag: no link changes, and the cursor stays on "
+             "node b, now at position 3. pop() then",
+             "small");
+    svg.text(Pt{20, 332},
+             "takes " + popped +
+                 ", the new logical end. Reading positions in "
+                 "rising order from the cursor costs one link each.",
+             "small");
     write(folder, "list_reverse.svg", svg);
 }
 

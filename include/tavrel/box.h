@@ -99,7 +99,10 @@ public:
     // a negative s mirrors the box through the origin).
     MKBox& operator*=(double s);
     template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-    MKBox& operator*=(T s) { return *this *= static_cast<double>(s); }
+    MKBox& operator*=(T s)
+    {
+        return *this *= static_cast<double>(s);
+    }
     // Every range divided by s; s == 0.0 makes every non-empty range MK_INTERVAL_INFINITE
     // with its stored values kept.
     MKBox& operator/=(double s);
@@ -171,7 +174,10 @@ TAVREL_EXPORT MKBox operator*(double s, const MKBox& b);
 TAVREL_EXPORT MKBox operator/(const MKBox& b, double s);
 // Integer scale factors: box * 0 would otherwise be ambiguous with the absent-matrix form.
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-MKBox operator*(const MKBox& b, T s) { return b * static_cast<double>(s); }
+MKBox operator*(const MKBox& b, T s)
+{
+    return b * static_cast<double>(s);
+}
 
 // The box of the image of b under the row-vector product p x m: range j is
 // ((X * m(0, j)) + (Y * m(1, j))) + (Z * m(2, j)) in interval arithmetic, X, Y, Z the

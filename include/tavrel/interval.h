@@ -68,14 +68,17 @@ public:
     // One present bound beside an absent one, so that MKInterval(kind, 0, nullptr) means
     // low 0 rather than a literal 0 read as a null pointer.
     MKInterval(eMKIntervalType kind, double low, std::nullptr_t)
-        : MKInterval(kind, &low, static_cast<const double*>(nullptr)) {}
+        : MKInterval(kind, &low, static_cast<const double*>(nullptr))
+    {}
     MKInterval(eMKIntervalType kind, std::nullptr_t, double high)
-        : MKInterval(kind, static_cast<const double*>(nullptr), &high) {}
+        : MKInterval(kind, static_cast<const double*>(nullptr), &high)
+    {}
     // Both bounds present, at least one of them an integer (or other non-double): a
     // literal 0 would otherwise be ambiguous with the pointer and nullptr forms.
     template <class L, class H, tavrel::detail::if_other_arithmetic_pair<L, H> = 0>
     MKInterval(eMKIntervalType kind, L low, H high)
-        : MKInterval(kind, static_cast<double>(low), static_cast<double>(high)) {}
+        : MKInterval(kind, static_cast<double>(low), static_cast<double>(high))
+    {}
 
     MKInterval(const MKInterval&) = default;
     MKInterval& operator=(const MKInterval&) = default;
@@ -144,20 +147,29 @@ public:
     // interval with a bound, and in every MK_INTERVAL_INFINITE one.
     int operator>>(double x) const;
     template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-    int operator>>(T x) const { return *this >> static_cast<double>(x); }
+    int operator>>(T x) const
+    {
+        return *this >> static_cast<double>(x);
+    }
     // This interval lies within b: b >> *this. Everything lies within an absent b.
     int operator<<(const MKInterval& b) const;
     int operator<<(const MKInterval* b) const;
     // This interval lies within the scalar interval [x, x], as with a double x; without
     // this form a literal 0 would be read as an absent b.
     template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-    int operator<<(T x) const { return *this << MKInterval(static_cast<double>(x)); }
+    int operator<<(T x) const
+    {
+        return *this << MKInterval(static_cast<double>(x));
+    }
 
     // a >> x for a possibly absent interval a: an absent a contains every value, NaN
     // included. Also x << a for such an a.
     static int contains(const MKInterval* a, double x);
     template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-    static int contains(const MKInterval* a, T x) { return contains(a, static_cast<double>(x)); }
+    static int contains(const MKInterval* a, T x)
+    {
+        return contains(a, static_cast<double>(x));
+    }
     // a >> b for two possibly absent intervals: 1 when a is absent, otherwise 0 when b is.
     // Also b << a for such intervals.
     static int contains(const MKInterval* a, const MKInterval* b);
@@ -165,7 +177,8 @@ public:
 private:
     // Stores the three values unchanged, with no ordering.
     constexpr MKInterval(double low, double high, eMKIntervalType kind)
-        : m_low(low), m_high(high), m_kind(kind) {}
+        : m_low(low), m_high(high), m_kind(kind)
+    {}
 
     friend TAVREL_EXPORT MKInterval operator-(const MKInterval& a);
     friend TAVREL_EXPORT MKInterval operator-(double d, const MKInterval& a);
@@ -218,7 +231,10 @@ TAVREL_EXPORT int operator<<(const MKInterval* a, const MKInterval& b);
 // x lies within a: a >> x. For an absent a use MKInterval::contains(a, x).
 TAVREL_EXPORT int operator<<(double x, const MKInterval& a);
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-int operator<<(T x, const MKInterval& a) { return static_cast<double>(x) << a; }
+int operator<<(T x, const MKInterval& a)
+{
+    return static_cast<double>(x) << a;
+}
 
 // The kinds are equal; the bounds are not compared.
 TAVREL_EXPORT int operator==(const MKInterval& a, const MKInterval& b);

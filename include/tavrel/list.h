@@ -176,13 +176,13 @@ protected:
     AMK_Lin_List& iqsort(int (*cmp)(const void*, const void*), int lo, int hi);
 
 private:
-    UTILHashTable** hash;         // the index cell: holds the index, or null
+    UTILHashTable** hash;  // the index cell: holds the index, or null
     int count;
-    int reversed;                 // 0: logical order runs head to tail; else tail to head
+    int reversed;  // 0: logical order runs head to tail; else tail to head
     AMK_Lin_Node* head;
-    mutable AMK_Lin_Node* crnt;   // the cursor node
+    mutable AMK_Lin_Node* crnt;  // the cursor node
     AMK_Lin_Node* tail;
-    mutable int crnt_i;           // physical position of the cursor node
+    mutable int crnt_i;  // physical position of the cursor node
 };
 
 // The step to a neighbouring position is inline, so that a caller's loop over rising (or

@@ -24,8 +24,7 @@ public:
     // The three vectors become the rows: element (i, j) is component j of ri.
     MKMatrix(const MKVector& r0, const MKVector& r1, const MKVector& r2)
         : m_e{{r0.x(), r0.y(), r0.z()}, {r1.x(), r1.y(), r1.z()}, {r2.x(), r2.y(), r2.z()}}
-    {
-    }
+    {}
     MKMatrix(const MKMatrix&) = default;
     MKMatrix& operator=(const MKMatrix&) = default;
 
@@ -51,8 +50,7 @@ private:
     void zero()
     {
         for (auto& row : m_e)
-            for (double& e : row)
-                e = 0.0;
+            for (double& e : row) e = 0.0;
     }
 
     double m_e[3][3];

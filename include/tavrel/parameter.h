@@ -192,36 +192,84 @@ TAVREL_EXPORT double operator%(const MKParDirection& a, const MKParPosition& b);
 // double, then as above. Without these, MKParameter(1) < 2 would be ambiguous between
 // the double overload and the built-in comparison after the conversion to double.
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-double operator+(const MKParameter& a, T b) { return a + static_cast<double>(b); }
+double operator+(const MKParameter& a, T b)
+{
+    return a + static_cast<double>(b);
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-double operator+(T a, const MKParameter& b) { return static_cast<double>(a) + b; }
+double operator+(T a, const MKParameter& b)
+{
+    return static_cast<double>(a) + b;
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-double operator-(const MKParameter& a, T b) { return a - static_cast<double>(b); }
+double operator-(const MKParameter& a, T b)
+{
+    return a - static_cast<double>(b);
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-double operator-(T a, const MKParameter& b) { return static_cast<double>(a) - b; }
+double operator-(T a, const MKParameter& b)
+{
+    return static_cast<double>(a) - b;
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-double operator*(const MKParameter& a, T b) { return a * static_cast<double>(b); }
+double operator*(const MKParameter& a, T b)
+{
+    return a * static_cast<double>(b);
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-double operator*(T a, const MKParameter& b) { return static_cast<double>(a) * b; }
+double operator*(T a, const MKParameter& b)
+{
+    return static_cast<double>(a) * b;
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-double operator/(const MKParameter& a, T b) { return a / static_cast<double>(b); }
+double operator/(const MKParameter& a, T b)
+{
+    return a / static_cast<double>(b);
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-double operator/(T a, const MKParameter& b) { return static_cast<double>(a) / b; }
+double operator/(T a, const MKParameter& b)
+{
+    return static_cast<double>(a) / b;
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-int operator<(const MKParameter& a, T b) { return a < static_cast<double>(b); }
+int operator<(const MKParameter& a, T b)
+{
+    return a < static_cast<double>(b);
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-int operator<(T a, const MKParameter& b) { return static_cast<double>(a) < b; }
+int operator<(T a, const MKParameter& b)
+{
+    return static_cast<double>(a) < b;
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-int operator>(const MKParameter& a, T b) { return a > static_cast<double>(b); }
+int operator>(const MKParameter& a, T b)
+{
+    return a > static_cast<double>(b);
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-int operator>(T a, const MKParameter& b) { return static_cast<double>(a) > b; }
+int operator>(T a, const MKParameter& b)
+{
+    return static_cast<double>(a) > b;
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-int operator<=(const MKParameter& a, T b) { return a <= static_cast<double>(b); }
+int operator<=(const MKParameter& a, T b)
+{
+    return a <= static_cast<double>(b);
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-int operator<=(T a, const MKParameter& b) { return static_cast<double>(a) <= b; }
+int operator<=(T a, const MKParameter& b)
+{
+    return static_cast<double>(a) <= b;
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-int operator>=(const MKParameter& a, T b) { return a >= static_cast<double>(b); }
+int operator>=(const MKParameter& a, T b)
+{
+    return a >= static_cast<double>(b);
+}
 template <class T, tavrel::detail::if_other_arithmetic<T> = 0>
-int operator>=(T a, const MKParameter& b) { return static_cast<double>(a) >= b; }
+int operator>=(T a, const MKParameter& b)
+{
+    return static_cast<double>(a) >= b;
+}
 
 #endif  // TAVREL_PARAMETER_H

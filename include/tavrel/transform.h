@@ -52,8 +52,7 @@ public:
              int reflect, int shear)
         : m_affine(affine), m_translation(translation), m_scaling(scaling), m_rotate(rotate),
           m_reflect(reflect), m_shear(shear)
-    {
-    }
+    {}
     MKTransf& operator=(const MKTransf&) = default;
 
     // The stored fields.
@@ -170,8 +169,8 @@ TAVREL_EXPORT void MKTransformPositions(const MKPosition* in, int count, const M
 TAVREL_EXPORT void MKTransformVectors(const MKVector* in, int count, const MKTransf* t,
                                       MKVector* out);
 // Unit vectors are only turned, never scaled, translated or renormalised.
-TAVREL_EXPORT void MKTransformUnitVectors(const MKUnitVector* in, int count,
-                                          const MKTransf* t, MKUnitVector* out);
+TAVREL_EXPORT void MKTransformUnitVectors(const MKUnitVector* in, int count, const MKTransf* t,
+                                          MKUnitVector* out);
 
 // Scaling by an integer no wider than int, as in v * 2 or v * 0. Without these, a literal 0
 // converts equally well to the double of the scaling and to the null pointer of an absent

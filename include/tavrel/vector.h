@@ -52,11 +52,31 @@ public:
 
     // Component i: 0 is x, 1 is y, 2 is z. Other indices are caught by assert in debug
     // builds and are undefined otherwise.
-    double component(int i) const { assert(i >= 0 && i < 3); return m_xyz[i]; }
-    double& component(int i) { assert(i >= 0 && i < 3); return m_xyz[i]; }
-    double operator[](int i) const { assert(i >= 0 && i < 3); return m_xyz[i]; }
-    double& operator[](int i) { assert(i >= 0 && i < 3); return m_xyz[i]; }
-    void set_component(int i, double v) { assert(i >= 0 && i < 3); m_xyz[i] = v; }
+    double component(int i) const
+    {
+        assert(i >= 0 && i < 3);
+        return m_xyz[i];
+    }
+    double& component(int i)
+    {
+        assert(i >= 0 && i < 3);
+        return m_xyz[i];
+    }
+    double operator[](int i) const
+    {
+        assert(i >= 0 && i < 3);
+        return m_xyz[i];
+    }
+    double& operator[](int i)
+    {
+        assert(i >= 0 && i < 3);
+        return m_xyz[i];
+    }
+    void set_component(int i, double v)
+    {
+        assert(i >= 0 && i < 3);
+        m_xyz[i] = v;
+    }
 
     // Address of x, followed by y and z. Writes through it change the vector, even one
     // reached through a const reference.
@@ -82,8 +102,8 @@ public:
     // when the axes are too close to parallel (|1 - c * c| < MK_RESABS, c their clamped dot
     // product) and also when the axes point the same way (c >= 1 - MK_RESABS, within about
     // 2.56 degrees): there is no split to report, so none is claimed.
-    int GetComponentsAlongInclinedAxes(const MKUnitVector& a, const MKUnitVector& b,
-                                       double& alpha, double& beta) const;
+    int GetComponentsAlongInclinedAxes(const MKUnitVector& a, const MKUnitVector& b, double& alpha,
+                                       double& beta) const;
 
     // In place, component by component; each returns this vector.
     const MKVector& operator+=(const MKVector& v);
@@ -127,11 +147,31 @@ public:
 
     // Coordinate i: 0 is x, 1 is y, 2 is z. Other indices are caught by assert in debug
     // builds and are undefined otherwise.
-    double coordinate(int i) const { assert(i >= 0 && i < 3); return m_xyz[i]; }
-    double& coordinate(int i) { assert(i >= 0 && i < 3); return m_xyz[i]; }
-    double operator[](int i) const { assert(i >= 0 && i < 3); return m_xyz[i]; }
-    double& operator[](int i) { assert(i >= 0 && i < 3); return m_xyz[i]; }
-    void set_coordinate(int i, double v) { assert(i >= 0 && i < 3); m_xyz[i] = v; }
+    double coordinate(int i) const
+    {
+        assert(i >= 0 && i < 3);
+        return m_xyz[i];
+    }
+    double& coordinate(int i)
+    {
+        assert(i >= 0 && i < 3);
+        return m_xyz[i];
+    }
+    double operator[](int i) const
+    {
+        assert(i >= 0 && i < 3);
+        return m_xyz[i];
+    }
+    double& operator[](int i)
+    {
+        assert(i >= 0 && i < 3);
+        return m_xyz[i];
+    }
+    void set_coordinate(int i, double v)
+    {
+        assert(i >= 0 && i < 3);
+        m_xyz[i] = v;
+    }
 
     // Address of x, followed by y and z. Writes through it change the point, even one
     // reached through a const reference.

@@ -26,31 +26,32 @@ struct FieldRecord {
 
 template <class T>
 constexpr bool plain_for_calls =
-    std::is_trivially_copy_constructible<T>::value && std::is_trivially_destructible<T>::value;
+    std::is_trivially_copy_constructible<T>::value&& std::is_trivially_destructible<T>::value;
 
 }  // namespace
 
 // LAYOUT(type, size, alignment, plain for calls)
-#define LAYOUT(Type, size, align, plain)                                                  \
-    static_assert(sizeof(Type) == (size), "size of " #Type);                               \
-    static_assert(alignof(Type) == (align), "alignment of " #Type);                        \
-    static_assert(std::is_standard_layout<Type>::value, #Type " has a standard layout");   \
+#define LAYOUT(Type, size, align, plain)                                                           \
+    static_assert(sizeof(Type) == (size), "size of " #Type);                                       \
+    static_assert(alignof(Type) == (align), "alignment of " #Type);                                \
+    static_assert(std::is_standard_layout<Type>::value, #Type " has a standard layout");           \
     static_assert(plain_for_calls<Type> == (plain), #Type " travels through calls as " #plain)
 
 // FIELD(type, field, offset, size)
-#define FIELD(Type, field, offset, size)                                                  \
-    namespace {                                                                           \
-    struct Type##_##field {                                                               \
-        friend constexpr std::size_t offset_of(Type##_##field);                           \
-        friend constexpr std::size_t size_of(Type##_##field);                             \
-    };                                                                                    \
-    template struct FieldRecord<Type##_##field, offsetof(Type, field),                   \
-                                sizeof(static_cast<Type*>(nullptr)->field)>;              \
-    }                                                                                     \
-    static_assert(offset_of(Type##_##field{}) == (offset), #Type "::" #field " at " #offset); \
+#define FIELD(Type, field, offset, size)                                                           \
+    namespace {                                                                                    \
+    struct Type##_##field {                                                                        \
+        friend constexpr std::size_t offset_of(Type##_##field);                                    \
+        friend constexpr std::size_t size_of(Type##_##field);                                      \
+    };                                                                                             \
+    template struct FieldRecord<Type##_##field, offsetof(Type, field),                             \
+                                sizeof(static_cast<Type*>(nullptr)->field)>;                       \
+    }                                                                                              \
+    static_assert(offset_of(Type##_##field{}) == (offset), #Type "::" #field " at " #offset);      \
     static_assert(size_of(Type##_##field{}) == (size), #Type "::" #field " of size " #size)
 
-static_assert(sizeof(eMKIntervalType) == 4 && std::is_same<std::underlying_type_t<eMKIntervalType>, int>::value,
+static_assert(sizeof(eMKIntervalType) == 4 &&
+                  std::is_same<std::underlying_type_t<eMKIntervalType>, int>::value,
               "eMKIntervalType is an int");
 
 LAYOUT(MKVector, 24, 8, true);

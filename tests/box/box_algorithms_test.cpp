@@ -62,19 +62,38 @@ TEST(BoxTimesMatrix, UnboundedAndEmptyRanges)
     const MKMatrix identity = GetScalingMatrix(1.0);
     const MKInterval below(MK_INTERVAL_FINITE_BELOW, 2.0, nullptr);  // stored (2, 2)
     const MKBox open(below, MKInterval(0, 1), MKInterval(0, 1));
-    struct Case { const char* what; MKBox b; MKMatrix m; Stored x, y, z; };
+    struct Case {
+        const char* what;
+        MKBox b;
+        MKMatrix m;
+        Stored x, y, z;
+    };
     const Case cases[] = {
-        {"an x range open above opens every range, even through zeros", open, identity,
-         {2, 2, BEL}, {0, 1, BEL}, {0, 1, BEL}},
-        {"a negative element exchanges the one-sided kinds of its term", open,
-         GetScalingMatrix(-1, 1, 1), {-2, -2, ABV}, {0, 1, BEL}, {0, 1, BEL}},
-        {"the default box", MKBox(), GetScalingMatrix(3.0), canonical(), canonical(),
-         canonical()},
+        {"an x range open above opens every range, even through zeros",
+         open,
+         identity,
+         {2, 2, BEL},
+         {0, 1, BEL},
+         {0, 1, BEL}},
+        {"a negative element exchanges the one-sided kinds of its term",
+         open,
+         GetScalingMatrix(-1, 1, 1),
+         {-2, -2, ABV},
+         {0, 1, BEL},
+         {0, 1, BEL}},
+        {"the default box", MKBox(), GetScalingMatrix(3.0), canonical(), canonical(), canonical()},
         {"the first empty range is copied to every axis",
-         MKBox(MKInterval(0, 1), raw(5, 4, FIN), raw(3, 1, FIN)), identity, {5, 4, FIN},
-         {5, 4, FIN}, {5, 4, FIN}},
-        {"also under the zero matrix", MKBox(MKInterval(0, 1), MKInterval(0, 1), raw(3, 1, FIN)),
-         MKMatrix(), {3, 1, FIN}, {3, 1, FIN}, {3, 1, FIN}},
+         MKBox(MKInterval(0, 1), raw(5, 4, FIN), raw(3, 1, FIN)),
+         identity,
+         {5, 4, FIN},
+         {5, 4, FIN},
+         {5, 4, FIN}},
+        {"also under the zero matrix",
+         MKBox(MKInterval(0, 1), MKInterval(0, 1), raw(3, 1, FIN)),
+         MKMatrix(),
+         {3, 1, FIN},
+         {3, 1, FIN},
+         {3, 1, FIN}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,14 +133,25 @@ TEST(BoxExtent, AlongADirection)
 TEST(BoxExtent, UnboundedAndEmptyRangesFollowTheIntervalRules)
 {
     const MKInterval below(MK_INTERVAL_FINITE_BELOW, 0.0, nullptr);  // stored (0, 0)
-    struct Case { const char* what; MKBox b; MKUnitVector u; Stored expected; };
+    struct Case {
+        const char* what;
+        MKBox b;
+        MKUnitVector u;
+        Stored expected;
+    };
     const Case cases[] = {
-        {"unbounded above through a zero component", MKBox(below, {0, 1}, {0, 1}), MKZAxis,
+        {"unbounded above through a zero component",
+         MKBox(below, {0, 1}, {0, 1}),
+         MKZAxis,
          {0, 1, BEL}},
-        {"a negative component mirrors the kind", MKBox(below, {0, 1}, {0, 1}),
-         MKUnitVector(-1, 0, 0), {0, 0, ABV}},
-        {"the first empty range wins (y)", MKBox({0, 1}, raw(5, 4, FIN), raw(3, 1, FIN)),
-         MKXAxis, {5, 4, FIN}},
+        {"a negative component mirrors the kind",
+         MKBox(below, {0, 1}, {0, 1}),
+         MKUnitVector(-1, 0, 0),
+         {0, 0, ABV}},
+        {"the first empty range wins (y)",
+         MKBox({0, 1}, raw(5, 4, FIN), raw(3, 1, FIN)),
+         MKXAxis,
+         {5, 4, FIN}},
         {"an empty z range", MKBox({0, 1}, {0, 1}, raw(3, 1, FIN)), MKXAxis, {3, 1, FIN}},
         {"the default box", MKBox(), MKYAxis, {1, 0, FIN}},
     };
@@ -154,7 +184,11 @@ TEST(FarthestCorner, CornerOrderAndTieBreaks)
     // Distinct coordinates on every axis, so each corner is recognisable:
     // x in {1, 2}, y in {3, 4}, z in {5, 6}.
     const MKBox b(MKPosition(1, 3, 5), MKPosition(2, 4, 6));
-    struct Case { const char* what; MKUnitVector u; MKPosition expected; };
+    struct Case {
+        const char* what;
+        MKUnitVector u;
+        MKPosition expected;
+    };
     const Case cases[] = {
         {"+x: ties among 1, 2, 6, 7 go to 1", MKXAxis, {2, 3, 5}},
         {"+y: ties among 2, 3, 4, 7 go to 2", MKYAxis, {2, 4, 5}},
@@ -191,8 +225,7 @@ TEST(FarthestCorner, UnitCubeAndStoredValuesOfMissingBounds)
     expect_xyz(GetFarthestPointOnBoxAlongDirection(unit, MKUnitVector(-1, 0, 0)), 0, 0, 0);
 
     // Corners are made of the stored values, whatever the kinds.
-    const MKBox open(MKInterval(MK_INTERVAL_FINITE_BELOW, 2.0, nullptr), {0, 1},
-                     raw(7, -7, INF));
+    const MKBox open(MKInterval(MK_INTERVAL_FINITE_BELOW, 2.0, nullptr), {0, 1}, raw(7, -7, INF));
     expect_xyz(GetFarthestPointOnBoxAlongDirection(open, MKZAxis), 2, 0, 7);  // low 7 > high -7
 
     // An absent box: lows of 1.0 and highs of 0.0.

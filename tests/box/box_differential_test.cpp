@@ -181,8 +181,7 @@ template <int N, class Rule>
 RefBox<N> each(const RefBox<N>& a, const RefBox<N>& b, Rule rule)
 {
     RefBox<N> r;
-    for (int i = 0; i < N; ++i)
-        r.axis[i] = rule(a.axis[i], b.axis[i]);
+    for (int i = 0; i < N; ++i) r.axis[i] = rule(a.axis[i], b.axis[i]);
     return r;
 }
 
@@ -200,8 +199,7 @@ template <int N>
 Ref extent(const RefBox<N>& b, const double (&c)[N])
 {
     Ref r = scaled(b.axis[0], c[0]);
-    for (int i = 1; i < N; ++i)
-        r = sum(r, scaled(b.axis[i], c[i]));
+    for (int i = 1; i < N; ++i) r = sum(r, scaled(b.axis[i], c[i]));
     return r;
 }
 
@@ -213,8 +211,7 @@ template <class Box>
 RefBox<box_type<Box>::axes> of(const Box& b)
 {
     RefBox<box_type<Box>::axes> r;
-    for (int i = 0; i < box_type<Box>::axes; ++i)
-        r.axis[i] = of(box_type<Box>::range(b, i));
+    for (int i = 0; i < box_type<Box>::axes; ++i) r.axis[i] = of(box_type<Box>::range(b, i));
     return r;
 }
 
@@ -239,8 +236,7 @@ template <int N>
 std::string show(const RefBox<N>& b)
 {
     std::string s;
-    for (int i = 0; i < N; ++i)
-        s += (i ? " x " : "") + show(b.axis[i]);
+    for (int i = 0; i < N; ++i) s += (i ? " x " : "") + show(b.axis[i]);
     return s;
 }
 
@@ -329,8 +325,7 @@ public:
     Box box(bool fast)
     {
         MKInterval r[box_type<Box>::axes];
-        for (MKInterval& each : r)
-            each = fast ? finite_interval() : interval();
+        for (MKInterval& each : r) each = fast ? finite_interval() : interval();
         return box_type<Box>::make(r);
     }
 
@@ -339,8 +334,7 @@ public:
     Box crossed_box()
     {
         MKInterval r[box_type<Box>::axes];
-        for (MKInterval& each : r)
-            each = finite_interval();
+        for (MKInterval& each : r) each = finite_interval();
         MKInterval& one = r[below(box_type<Box>::axes)];
         one = stored(one.high(), one.low(), 1);
         return box_type<Box>::make(r);
@@ -370,8 +364,7 @@ public:
     template <int N>
     void coordinates(double (&c)[N])
     {
-        for (double& each : c)
-            each = value();
+        for (double& each : c) each = value();
     }
 
 private:
@@ -439,13 +432,17 @@ TEST(IntervalDifferential, EveryOperationAgainstTheReference)
              hull(ra, rb)},
             {"&=", [](MKInterval& m, const MKInterval& o, double) -> MKInterval& { return m &= o; },
              intersection(ra, rb)},
-            {"+= b", [](MKInterval& m, const MKInterval& o, double) -> MKInterval& { return m += o; },
+            {"+= b",
+             [](MKInterval& m, const MKInterval& o, double) -> MKInterval& { return m += o; },
              sum(ra, rb)},
-            {"-= b", [](MKInterval& m, const MKInterval& o, double) -> MKInterval& { return m -= o; },
+            {"-= b",
+             [](MKInterval& m, const MKInterval& o, double) -> MKInterval& { return m -= o; },
              difference(ra, rb)},
-            {"+= s", [](MKInterval& m, const MKInterval&, double d) -> MKInterval& { return m += d; },
+            {"+= s",
+             [](MKInterval& m, const MKInterval&, double d) -> MKInterval& { return m += d; },
              shifted(ra, s)},
-            {"-= s", [](MKInterval& m, const MKInterval&, double d) -> MKInterval& { return m -= d; },
+            {"-= s",
+             [](MKInterval& m, const MKInterval&, double d) -> MKInterval& { return m -= d; },
              unshifted(ra, s)},
             {"*=", [](MKInterval& m, const MKInterval&, double d) -> MKInterval& { return m *= d; },
              scaled(ra, s)},
@@ -516,8 +513,8 @@ TYPED_TEST(BoxDifferential, EveryOperationAgainstTheReference)
         SCOPED_TRACE(show(ra) + " and " + show(rb) + " with " + show(Ref{c[0], c[1], 0}));
 
         const RefBox<n> hulls = each(ra, rb, [](const Ref& x, const Ref& y) { return hull(x, y); });
-        const RefBox<n> meets =
-            each(ra, rb, [](const Ref& x, const Ref& y) { return intersection(x, y); });
+        const RefBox<n> meets = each(ra, rb,
+                                     [](const Ref& x, const Ref& y) { return intersection(x, y); });
         EXPECT_TRUE(same(of(a | b), hulls));
         EXPECT_TRUE(same(of(a & b), meets));
         Box m = a;
@@ -532,18 +529,21 @@ TYPED_TEST(BoxDifferential, EveryOperationAgainstTheReference)
 
         // Absent operands: a copy of the present one, the whole space for two.
         RefBox<n> whole;
-        for (Ref& r : whole.axis)
-            r = {1.0, 0.0, 4};
+        for (Ref& r : whole.axis) r = {1.0, 0.0, 4};
         EXPECT_TRUE(same(of(a & pb), pb ? meets : ra));
         EXPECT_TRUE(same(of(pa & b), pa ? meets : rb));
-        EXPECT_TRUE(same(of(Box::intersection(pa, pb)), pa && pb ? meets : pa ? ra : pb ? rb : whole));
+        EXPECT_TRUE(same(of(Box::intersection(pa, pb)), pa && pb ? meets
+                                                        : pa     ? ra
+                                                        : pb     ? rb
+                                                                 : whole));
 
         const bool overlaps = all(ra, rb, [](const Ref& x, const Ref& y) { return overlap(x, y); });
-        const bool a_holds_b = all(ra, rb, [](const Ref& x, const Ref& y) { return contains(x, y); });
-        const bool b_holds_a = all(rb, ra, [](const Ref& x, const Ref& y) { return contains(x, y); });
+        const bool a_holds_b = all(ra, rb,
+                                   [](const Ref& x, const Ref& y) { return contains(x, y); });
+        const bool b_holds_a = all(rb, ra,
+                                   [](const Ref& x, const Ref& y) { return contains(x, y); });
         bool holds_p = true;
-        for (int i = 0; i < n; ++i)
-            holds_p = holds_p && contains(ra.axis[i], c[i]);
+        for (int i = 0; i < n; ++i) holds_p = holds_p && contains(ra.axis[i], c[i]);
         EXPECT_EQ(a && b, overlaps);
         EXPECT_EQ(a && pb, pb ? overlaps : true);
         EXPECT_EQ(pa && b, pa ? overlaps : true);
@@ -609,8 +609,10 @@ TYPED_TEST(BoxDifferential, BatchHullsFoldTheHull)
 
         RefBox<n> from_default = of(Box()), from_start = of(start);
         for (const Box& b : boxes) {
-            from_default = each(from_default, of(b), [](const Ref& x, const Ref& y) { return hull(x, y); });
-            from_start = each(from_start, of(b), [](const Ref& x, const Ref& y) { return hull(x, y); });
+            from_default = each(from_default, of(b),
+                                [](const Ref& x, const Ref& y) { return hull(x, y); });
+            from_start = each(from_start, of(b),
+                              [](const Ref& x, const Ref& y) { return hull(x, y); });
         }
         EXPECT_TRUE(same(of(T::hull_of(boxes.data(), count)), from_default));
         Box acc = start;
@@ -638,9 +640,9 @@ TEST(BoxDifferential, ScalingOffsetsMatrixAndAbsentRanges)
         const RefBox<3> ra = of(a);
         const double s = rnd.value();
         double rows[3][3];
-        for (auto& row : rows)
-            rnd.coordinates(row);
-        const MKMatrix mat(T::make_vector(rows[0]), T::make_vector(rows[1]), T::make_vector(rows[2]));
+        for (auto& row : rows) rnd.coordinates(row);
+        const MKMatrix mat(T::make_vector(rows[0]), T::make_vector(rows[1]),
+                           T::make_vector(rows[2]));
         SCOPED_TRACE(show(ra) + " with " + show(Ref{s, 0, 0}));
 
         RefBox<3> times, over, image;
@@ -718,7 +720,8 @@ TEST(BoxDifferential, BoxOfPoints)
             }
             want.axis[i] = ordered(low, high);
         }
-        EXPECT_TRUE(same(of(CreateBoxFromPoints(points.data(), count)), want)) << count << " points";
+        EXPECT_TRUE(same(of(CreateBoxFromPoints(points.data(), count)), want))
+            << count << " points";
     }
 }
 

@@ -39,8 +39,7 @@ protected:
     typename T::point point(double c) const
     {
         double at[T::axes];
-        for (double& each : at)
-            each = c;
+        for (double& each : at) each = c;
         return T::make_point(at);
     }
 };

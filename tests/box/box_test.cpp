@@ -80,10 +80,18 @@ TEST(Box, HullAxisByAxis)
 {
     // Empty ranges: box_shared_test.cpp.
     const MKBox b = cube(2, 3);
-    struct Case { const char* what; MKBox a, b; Stored x, y, z; };
+    struct Case {
+        const char* what;
+        MKBox a, b;
+        Stored x, y, z;
+    };
     const Case cases[] = {
-        {"an unbounded range opens the hull", b, box({0, 1}, MKInterval(ABV, nullptr, 1.0), {0, 1}),
-         {0, 3, FIN}, {1, 3, ABV}, {0, 3, FIN}},
+        {"an unbounded range opens the hull",
+         b,
+         box({0, 1}, MKInterval(ABV, nullptr, 1.0), {0, 1}),
+         {0, 3, FIN},
+         {1, 3, ABV},
+         {0, 3, FIN}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,15 +105,34 @@ TEST(Box, HullAxisByAxis)
 TEST(Box, IntersectionAxisByAxis)
 {
     const MKBox unit = cube(0, 1);
-    struct Case { const char* what; MKBox a, b; Stored x, y, z; int empty; };
+    struct Case {
+        const char* what;
+        MKBox a, b;
+        Stored x, y, z;
+        int empty;
+    };
     const Case cases[] = {
-        {"disjoint in y only", unit, box({0.5, 2}, {2, 3}, {0, 1}), {0.5, 1, FIN},
-         canonical_empty, {0, 1, FIN}, 1},
-        {"crossing within the tolerance in x", unit, box({1.0000005, 2}, {0, 1}, {0, 1}),
-         {1.00000025, 1.00000025, FIN}, {0, 1, FIN}, {0, 1, FIN}, 0},
-        {"an unbounded range bounded by the other", unit,
+        {"disjoint in y only",
+         unit,
+         box({0.5, 2}, {2, 3}, {0, 1}),
+         {0.5, 1, FIN},
+         canonical_empty,
+         {0, 1, FIN},
+         1},
+        {"crossing within the tolerance in x",
+         unit,
+         box({1.0000005, 2}, {0, 1}, {0, 1}),
+         {1.00000025, 1.00000025, FIN},
+         {0, 1, FIN},
+         {0, 1, FIN},
+         0},
+        {"an unbounded range bounded by the other",
+         unit,
          box(MKInterval(BEL, 0.25, nullptr), {0, 1}, MKInterval(INF, nullptr, nullptr)),
-         {0.25, 1, FIN}, {0, 1, FIN}, {0, 1, FIN}, 0},
+         {0.25, 1, FIN},
+         {0, 1, FIN},
+         {0, 1, FIN},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,7 +148,11 @@ TEST(Box, IntersectionAxisByAxis)
 TEST(Box, OverlapWithTheIntervalTolerance)
 {
     const MKBox unit = cube(0, 1);
-    struct Case { const char* what; MKBox a, b; int expected; };
+    struct Case {
+        const char* what;
+        MKBox a, b;
+        int expected;
+    };
     const Case cases[] = {
         {"touching", unit, cube(1, 2), 1},
         {"gap below the tolerance in z", unit, box({0, 1}, {0, 1}, {1.0000005, 2}), 1},
@@ -138,7 +169,11 @@ TEST(Box, OverlapWithTheIntervalTolerance)
 TEST(Box, ContainmentWithTheIntervalTolerance)
 {
     const MKBox unit = cube(0, 1);
-    struct PointCase { const char* what; MKPosition p; int expected; };
+    struct PointCase {
+        const char* what;
+        MKPosition p;
+        int expected;
+    };
     const PointCase points[] = {
         {"inside the widening", {1.0000005, 0, 0}, 1},
         {"beyond in x", {1.00001, 0, 0}, 0},
@@ -152,7 +187,11 @@ TEST(Box, ContainmentWithTheIntervalTolerance)
         EXPECT_EQ(c.p << unit, c.expected);
     }
 
-    struct BoxCase { const char* what; MKBox a, b; int expected; };
+    struct BoxCase {
+        const char* what;
+        MKBox a, b;
+        int expected;
+    };
     const BoxCase boxes[] = {
         {"sticking out by 5e-7", unit, cube(-0.0000005, 1.0000005), 1},
         {"sticking out in z", unit, box({0, 1}, {0, 1}, {0, 1.00001}), 0},
@@ -173,7 +212,11 @@ TEST(Box, ContainmentWithTheIntervalTolerance)
 TEST(Box, EqualityComparesCornersWithResabs)
 {
     const MKBox unit = cube(0, 1);
-    struct Case { const char* what; MKBox a, b; int expected; };
+    struct Case {
+        const char* what;
+        MKBox a, b;
+        int expected;
+    };
     const Case cases[] = {
         {"high corner off by 0.0005", unit, box({0, 1}, {0, 1.0005}, {0, 1}), 1},
         {"low corner off by 0.0005", unit, box({0, 1}, {0, 1}, {-0.0005, 1}), 1},
@@ -251,7 +294,11 @@ TEST(Box, OffsetMovesStoredValuesWithoutAnEmptinessTest)
     e.expand(0.25);
     expect_box(e, {-0.25, 1.25, FIN}, {1.75, 2.25, BEL}, {-0.25, 1.25, FIN});
 
-    struct Case { const char* what; void (MKBox::*along)(double); Stored x, y, z; };
+    struct Case {
+        const char* what;
+        void (MKBox::*along)(double);
+        Stored x, y, z;
+    };
     const Case cases[] = {
         {"x", &MKBox::offset_along_x, {-1, 2, FIN}, {0, 1, FIN}, {0, 1, FIN}},
         {"y", &MKBox::offset_along_y, {0, 1, FIN}, {-1, 2, FIN}, {0, 1, FIN}},

@@ -48,7 +48,10 @@ struct box_type<MKParBox> {
     using direction = MKParDirection;
 
     static MKParBox make(const MKInterval (&r)[2]) { return MKParBox(r[0], r[1]); }
-    static MKInterval range(const MKParBox& b, int axis) { return axis == 0 ? b.u_range() : b.v_range(); }
+    static MKInterval range(const MKParBox& b, int axis)
+    {
+        return axis == 0 ? b.u_range() : b.v_range();
+    }
     static MKParPosition make_point(const double (&c)[2]) { return MKParPosition(c[0], c[1]); }
     static double coordinate(const MKParPosition& p, int axis) { return axis == 0 ? p.u() : p.v(); }
     static MKParVector make_vector(const double (&c)[2]) { return MKParVector(c[0], c[1]); }
@@ -59,7 +62,10 @@ struct box_type<MKParBox> {
         d.v() = c[1];
         return d;
     }
-    static MKParBox hull_of(const MKParBox* boxes, int count) { return GetHullOfParBoxes(boxes, count); }
+    static MKParBox hull_of(const MKParBox* boxes, int count)
+    {
+        return GetHullOfParBoxes(boxes, count);
+    }
 };
 
 // The same interval on every axis.
@@ -67,8 +73,7 @@ template <class Box>
 Box uniform(const MKInterval& r)
 {
     MKInterval ranges[box_type<Box>::axes];
-    for (MKInterval& each : ranges)
-        each = r;
+    for (MKInterval& each : ranges) each = r;
     return box_type<Box>::make(ranges);
 }
 
@@ -77,8 +82,7 @@ template <class Box>
 Box first_axis(const MKInterval& r, const MKInterval& others)
 {
     MKInterval ranges[box_type<Box>::axes];
-    for (MKInterval& each : ranges)
-        each = others;
+    for (MKInterval& each : ranges) each = others;
     ranges[0] = r;
     return box_type<Box>::make(ranges);
 }

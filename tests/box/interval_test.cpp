@@ -161,18 +161,68 @@ TEST(Interval, ScalarArithmeticThroughEveryKind)
         Stored neg, plus2, minus2, ten_minus, times2, times_m2, times0, by2, by_m2, by0;
     };
     const Case cases[] = {
-        {"finite", F, {-3, -1, FIN}, {3, 5, FIN}, {-1, 1, FIN}, {7, 9, FIN}, {2, 6, FIN},
-         {-6, -2, FIN}, {0, 0, FIN}, {0.5, 1.5, FIN}, {-1.5, -0.5, FIN}, {1, 3, INF}},
-        {"finite below", B, {-5, -2, ABV}, {4, 7, BEL}, {0, 3, BEL}, {5, 8, ABV}, {4, 10, BEL},
-         {-10, -4, ABV}, {0, 0, BEL}, {1, 2.5, BEL}, {-2.5, -1, ABV}, {2, 5, INF}},
-        {"finite above", A, {0, 4, BEL}, {-2, 2, ABV}, {-6, -2, ABV}, {10, 14, BEL},
-         {-8, 0, ABV}, {0, 8, BEL}, {0, 0, ABV}, {-2, 0, ABV}, {0, 2, BEL}, {-4, 0, INF}},
-        {"infinite", I, {-1, 1, INF}, {1, 3, INF}, {-3, -1, INF}, {9, 11, INF}, {-2, 2, INF},
-         {-2, 2, INF}, {0, 0, INF}, {-0.5, 0.5, INF}, {-0.5, 0.5, INF}, {-1, 1, INF}},
+        {"finite",
+         F,
+         {-3, -1, FIN},
+         {3, 5, FIN},
+         {-1, 1, FIN},
+         {7, 9, FIN},
+         {2, 6, FIN},
+         {-6, -2, FIN},
+         {0, 0, FIN},
+         {0.5, 1.5, FIN},
+         {-1.5, -0.5, FIN},
+         {1, 3, INF}},
+        {"finite below",
+         B,
+         {-5, -2, ABV},
+         {4, 7, BEL},
+         {0, 3, BEL},
+         {5, 8, ABV},
+         {4, 10, BEL},
+         {-10, -4, ABV},
+         {0, 0, BEL},
+         {1, 2.5, BEL},
+         {-2.5, -1, ABV},
+         {2, 5, INF}},
+        {"finite above",
+         A,
+         {0, 4, BEL},
+         {-2, 2, ABV},
+         {-6, -2, ABV},
+         {10, 14, BEL},
+         {-8, 0, ABV},
+         {0, 8, BEL},
+         {0, 0, ABV},
+         {-2, 0, ABV},
+         {0, 2, BEL},
+         {-4, 0, INF}},
+        {"infinite",
+         I,
+         {-1, 1, INF},
+         {1, 3, INF},
+         {-3, -1, INF},
+         {9, 11, INF},
+         {-2, 2, INF},
+         {-2, 2, INF},
+         {0, 0, INF},
+         {-0.5, 0.5, INF},
+         {-0.5, 0.5, INF},
+         {-1, 1, INF}},
         // Shifts move an empty interval's stored values, which keeps it empty; negation,
         // scaling and division leave it alone, even by 0.
-        {"empty", E, {3, 1, FIN}, {5, 3, FIN}, {1, -1, FIN}, {9, 7, FIN}, {3, 1, FIN},
-         {3, 1, FIN}, {3, 1, FIN}, {3, 1, FIN}, {3, 1, FIN}, {3, 1, FIN}},
+        {"empty",
+         E,
+         {3, 1, FIN},
+         {5, 3, FIN},
+         {1, -1, FIN},
+         {9, 7, FIN},
+         {3, 1, FIN},
+         {3, 1, FIN},
+         {3, 1, FIN},
+         {3, 1, FIN},
+         {3, 1, FIN},
+         {3, 1, FIN}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,7 +370,11 @@ TEST(Interval, IntervalArithmeticAndSetOperationsThroughEveryKind)
 TEST(Interval, IntersectionCrossingRule)
 {
     const double just_beyond = std::nextafter(1e-6, 1.0);
-    struct Case { const char* what; MKInterval a, b; Stored expected; };
+    struct Case {
+        const char* what;
+        MKInterval a, b;
+        Stored expected;
+    };
     const Case cases[] = {
         {"crossing by 5e-7: the midpoint", {0, 1}, {1.0000005, 2}, {1.00000025, 1.00000025, FIN}},
         // 1.000001 - 1.0 is slightly below 1e-6 in doubles.
@@ -329,10 +383,13 @@ TEST(Interval, IntersectionCrossingRule)
         {"crossing by just beyond 1e-6", {-1, 0}, {just_beyond, 1}, {1, 0, FIN}},
         {"disjoint", {0, 1}, {2, 3}, {1, 0, FIN}},
         {"finite and finite below", {0, 1}, MKInterval(BEL, 0.5, nullptr), {0.5, 1, FIN}},
-        {"finite above and finite below", MKInterval(ABV, nullptr, 4.0),
-         MKInterval(BEL, 2.0, nullptr), {2, 4, FIN}},
+        {"finite above and finite below",
+         MKInterval(ABV, nullptr, 4.0),
+         MKInterval(BEL, 2.0, nullptr),
+         {2, 4, FIN}},
         {"one-sided kinds that cross in a finite result",
-         MKInterval(ABV, nullptr, 1.0), MKInterval(BEL, 1.0000005, nullptr),
+         MKInterval(ABV, nullptr, 1.0),
+         MKInterval(BEL, 1.0000005, nullptr),
          {1.00000025, 1.00000025, FIN}},
         {"touching", {0, 1}, {1, 2}, {1, 1, FIN}},
     };
@@ -345,7 +402,11 @@ TEST(Interval, IntersectionCrossingRule)
 
 TEST(Interval, OverlapIsStrictWithTheTolerance)
 {
-    struct Case { const char* what; MKInterval a, b; int expected; };
+    struct Case {
+        const char* what;
+        MKInterval a, b;
+        int expected;
+    };
     const Case cases[] = {
         {"touching", {0, 1}, {1, 2}, 1},
         {"gap below the tolerance", {0, 1}, {1.0000005, 2}, 1},
@@ -373,7 +434,11 @@ TEST(Interval, OverlapIsStrictWithTheTolerance)
 
 TEST(Interval, ContainmentOfIntervalsIsWidenedAndInclusive)
 {
-    struct Case { const char* what; MKInterval a, b; int expected; };
+    struct Case {
+        const char* what;
+        MKInterval a, b;
+        int expected;
+    };
     const Case cases[] = {
         {"sticking out by 5e-7 on both sides", {0, 1}, {-0.0000005, 1.0000005}, 1},
         {"on the widened bounds", {0, 1}, {-1e-6, 1.000001}, 1},
@@ -404,7 +469,12 @@ TEST(Interval, ContainmentOfIntervalsIsWidenedAndInclusive)
 
 TEST(Interval, ContainmentOfValues)
 {
-    struct Case { const char* what; MKInterval a; double x; int expected; };
+    struct Case {
+        const char* what;
+        MKInterval a;
+        double x;
+        int expected;
+    };
     const Case cases[] = {
         {"inside the widening", {0, 1}, 1.0000009, 1},
         {"on the widened upper bound", {0, 1}, 1.000001, 1},

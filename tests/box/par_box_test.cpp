@@ -46,13 +46,26 @@ TEST(ParBox, HullAndIntersectionRangeByRange)
 {
     // Empty ranges: box_shared_test.cpp.
     const MKParBox unit = square(0, 1);
-    struct Case { const char* what; MKParBox a, b; Stored hull_u, hull_v, inter_u, inter_v; };
+    struct Case {
+        const char* what;
+        MKParBox a, b;
+        Stored hull_u, hull_v, inter_u, inter_v;
+    };
     const Case cases[] = {
-        {"disjoint in v only", unit, MKParBox(MKInterval(0.5, 2), MKInterval(2, 3)),
-         {0, 2, FIN}, {0, 3, FIN}, {0.5, 1, FIN}, canonical_empty},
-        {"crossing within the tolerance", unit,
-         MKParBox(MKInterval(1.0000005, 2), MKInterval(0, 1)), {0, 2, FIN}, {0, 1, FIN},
-         {1.00000025, 1.00000025, FIN}, {0, 1, FIN}},
+        {"disjoint in v only",
+         unit,
+         MKParBox(MKInterval(0.5, 2), MKInterval(2, 3)),
+         {0, 2, FIN},
+         {0, 3, FIN},
+         {0.5, 1, FIN},
+         canonical_empty},
+        {"crossing within the tolerance",
+         unit,
+         MKParBox(MKInterval(1.0000005, 2), MKInterval(0, 1)),
+         {0, 2, FIN},
+         {0, 1, FIN},
+         {1.00000025, 1.00000025, FIN},
+         {0, 1, FIN}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -74,7 +87,11 @@ TEST(ParBox, OverlapAndContainmentWithTheIntervalTolerance)
     EXPECT_EQ(unit && MKParBox(MKInterval(0, 1), MKInterval(1.0000005, 2)), 1);
     EXPECT_EQ(unit && MKParBox(MKInterval(0, 1), MKInterval(1.000002, 2)), 0);
 
-    struct Case { const char* what; MKParPosition p; int expected; };
+    struct Case {
+        const char* what;
+        MKParPosition p;
+        int expected;
+    };
     const Case cases[] = {
         {"inside the widening", {1.0000005, 0}, 1},
         {"beyond in u", {1.00001, 0}, 0},
@@ -109,11 +126,18 @@ TEST(ParBox, TranslationMovesStoredValuesWhateverTheKinds)
 TEST(ParBox, ExtentAlongADirection)
 {
     const MKParBox unit = square(0, 1);
-    struct Case { const char* what; MKParBox b; MKParDirection d; Stored expected; };
+    struct Case {
+        const char* what;
+        MKParBox b;
+        MKParDirection d;
+        Stored expected;
+    };
     const Case cases[] = {
         {"along u", unit, {1, 0}, {0, 1, FIN}},
         {"against v", unit, {0, -1}, {-1, 0, FIN}},
-        {"unbounded through a zero component", MKParBox(unit.u_range(), raw(2, 2, BEL)), {1, 0},
+        {"unbounded through a zero component",
+         MKParBox(unit.u_range(), raw(2, 2, BEL)),
+         {1, 0},
          {0, 1, BEL}},
     };
     for (const Case& c : cases) {

@@ -85,7 +85,8 @@ ListState state(const List& l)
     ListState s;
     for (int i = 0; i < l.num_entry(); ++i) s.items.push_back(l[i]);
     s.index = l.GetHashTable();
-    if (s.index != nullptr) s.slots = walk(*s.index);
+    if (s.index != nullptr)
+        s.slots = walk(*s.index);
     return s;
 }
 
@@ -102,7 +103,8 @@ List filled(int n, int first, bool reversed)
 {
     List l;
     for (int i = 0; i < n; ++i) l.push(item(first + i));
-    if (reversed) l.reverse();
+    if (reversed)
+        l.reverse();
     return l;
 }
 
@@ -155,7 +157,11 @@ struct Case {
 // next insertion (built for 4 items: 64 slots and a counter of 8 after the build; 24 pushes
 // bring the counter to 32, half the slots).
 void no_index(Lists& l) { l.target = filled(3, 0, false); }
-void roomy_index(Lists& l) { l.target = filled(3, 0, true); l.target.find(item(0), nullptr); }
+void roomy_index(Lists& l)
+{
+    l.target = filled(3, 0, true);
+    l.target.find(item(0), nullptr);
+}
 void full_index(Lists& l)
 {
     l.target = filled(4, 0, false);
@@ -186,38 +192,70 @@ TEST(AllocationFailure, ListMembers)
         {"push without index", no_index, [](Lists& l) { l.target.push(item(40)); }},
         {"push with index growing", full_index, [](Lists& l) { l.target.push(item(40)); }},
         {"ins at the front", roomy_index, [](Lists& l) { l.target.ins(item(40), 0); }},
-        {"ins in the middle, index growing", full_index, [](Lists& l) { l.target.ins(item(40), 2); }},
+        {"ins in the middle, index growing", full_index,
+         [](Lists& l) { l.target.ins(item(40), 2); }},
         {"find builds the index", no_index, [](Lists& l) { l.target.find(item(1), nullptr); }},
         {"add builds the index and pushes", no_index, [](Lists& l) { l.target.add(item(40)); }},
         {"add into a growing index", full_index, [](Lists& l) { l.target.add(item(40)); }},
         {"push of a list, no index",
-         [](Lists& l) { no_index(l); with_source(l, 5, true); },
+         [](Lists& l) {
+             no_index(l);
+             with_source(l, 5, true);
+         },
          [](Lists& l) { l.target.push(l.source); }},
         {"push of a list, index with room",
-         [](Lists& l) { roomy_index(l); with_source(l, 3, false); },
+         [](Lists& l) {
+             roomy_index(l);
+             with_source(l, 3, false);
+         },
          [](Lists& l) { l.target.push(l.source); }},
         {"push of a list, index growing",
-         [](Lists& l) { full_index(l); with_source(l, 10, false); },
+         [](Lists& l) {
+             full_index(l);
+             with_source(l, 10, false);
+         },
          [](Lists& l) { l.target.push(l.source); }},
         {"push of the list itself", full_index, [](Lists& l) { l.target.push(l.target); }},
         {"add of a list, index built on the way",
-         [](Lists& l) { no_index(l); with_source(l, 12, true); l.source.push(item(0)); },
+         [](Lists& l) {
+             no_index(l);
+             with_source(l, 12, true);
+             l.source.push(item(0));
+         },
          [](Lists& l) { l.target.add(l.source); }},
         {"add of a list, index growing",
-         [](Lists& l) { full_index(l); with_source(l, 10, false); },
+         [](Lists& l) {
+             full_index(l);
+             with_source(l, 10, false);
+         },
          [](Lists& l) { l.target.add(l.source); }},
         {"add of the list itself", no_index, [](Lists& l) { l.target.add(l.target); }},
         {"assignment",
-         [](Lists& l) { roomy_index(l); with_source(l, 5, true); },
+         [](Lists& l) {
+             roomy_index(l);
+             with_source(l, 5, true);
+         },
          [](Lists& l) { l.target = l.source; }},
         {"copy into a list with elements and index",
-         [](Lists& l) { full_index(l); with_source(l, 5, true); },
+         [](Lists& l) {
+             full_index(l);
+             with_source(l, 5, true);
+         },
          [](Lists& l) { l.target.copy(l.source); }},
         {"copy after DelAll",
-         [](Lists& l) { roomy_index(l); l.target.DelAll(); with_source(l, 5, false); },
+         [](Lists& l) {
+             roomy_index(l);
+             l.target.DelAll();
+             with_source(l, 5, false);
+         },
          [](Lists& l) { l.target.copy(l.source); }},
         {"copy into a list whose index has markers",
-         [](Lists& l) { full_index(l); while (l.target.pop() != nullptr) {} with_source(l, 30, false); },
+         [](Lists& l) {
+             full_index(l);
+             while (l.target.pop() != nullptr) {
+             }
+             with_source(l, 30, false);
+         },
          [](Lists& l) { l.target.copy(l.source); }},
         {"copy of the list itself", full_index, [](Lists& l) { l.target.copy(l.target); }},
         {"copy construction", [](Lists& l) { with_source(l, 5, true); },
@@ -227,7 +265,10 @@ TEST(AllocationFailure, ListMembers)
         {"find builds a mapped index", [](Lists& l) { many(l, 11000); },
          [](Lists& l) { l.target.find(&g_bytes[0], nullptr); }},
         {"push of a list, mapped index growing",
-         [](Lists& l) { full_mapped_index(l); with_source(l, 2, false); },
+         [](Lists& l) {
+             full_mapped_index(l);
+             with_source(l, 2, false);
+         },
          [](Lists& l) { l.target.push(l.source); }},
     };
     for (const Case& c : cases) {
@@ -241,7 +282,10 @@ TEST(AllocationFailure, HashTableMembers)
     // Tables whose next add grows them: a default one with 4 entries (to 64 slots of
     // operator new) and one with 16,384 (from 32,768 slots to 262,144 mapped ones); each
     // with a deletion marker.
-    struct Case { const char* what; std::uintptr_t entries; };
+    struct Case {
+        const char* what;
+        std::uintptr_t entries;
+    };
     const Case cases[] = {{"growth by operator new", 4}, {"growth into mapped slots", 16384}};
     static int keys[16400];
     auto key = [](std::uintptr_t k) { return static_cast<void*>(&keys[k]); };
@@ -253,7 +297,8 @@ TEST(AllocationFailure, HashTableMembers)
             bool failed = false;
             {
                 UTILHashTable t;
-                for (std::uintptr_t k = 1; k <= c.entries; ++k) t.add(item(static_cast<int>(k % 64)), key(k));
+                for (std::uintptr_t k = 1; k <= c.entries; ++k)
+                    t.add(item(static_cast<int>(k % 64)), key(k));
                 t.remove(key(2));
                 const std::vector<void*> before = walk(t);
                 arm(n);
@@ -273,13 +318,18 @@ TEST(AllocationFailure, HashTableMembers)
                 }
             }
             EXPECT_EQ(outstanding(), live_before);
-            if (!failed) break;
+            if (!failed)
+                break;
         }
     }
 
     // The sized constructor allocates at once: 16 * 100 slots by operator new, 16 * 11000
     // (4.2 MB) mapped.
-    struct Sized { std::size_t s; long blocks; long mappings; };
+    struct Sized {
+        std::size_t s;
+        long blocks;
+        long mappings;
+    };
     for (const Sized& c : {Sized{100, 1, 0}, Sized{11000, 0, 1}}) {
         SCOPED_TRACE(c.s);
         const long live_before = outstanding();

@@ -50,10 +50,15 @@ TEST(HashTable, EmptyTablesAnswerNothing)
     cleared.add(data_of(3), key_with_home(3));
     cleared.clear();
 
-    struct Case { const char* what; UTILHashTable* t; };
+    struct Case {
+        const char* what;
+        UTILHashTable* t;
+    };
     const Case cases[] = {
-        {"default", &made_default}, {"copy of a filled table", &copied},
-        {"assigned a filled table", &assigned}, {"sized 0", &sized_zero},
+        {"default", &made_default},
+        {"copy of a filled table", &copied},
+        {"assigned a filled table", &assigned},
+        {"sized 0", &sized_zero},
         {"cleared", &cleared},
     };
     for (const Case& c : cases) {
@@ -246,8 +251,7 @@ class AgainstTheModel {
 public:
     AgainstTheModel(std::size_t reserve, std::vector<void*> keys, unsigned seed)
         : t(reserve), model(reserve), m_keys(std::move(keys)), m_rng(seed)
-    {
-    }
+    {}
 
     void add(void* key)
     {
@@ -276,8 +280,10 @@ public:
                 t.clear();
                 model.clear();
             }
-            if (step % check_every == 0) check(step);
-            if (::testing::Test::HasFatalFailure()) return;
+            if (step % check_every == 0)
+                check(step);
+            if (::testing::Test::HasFatalFailure())
+                return;
         }
     }
     void check(int step)
@@ -302,7 +308,8 @@ TEST(HashTable, MatchesTheSlotModelOverRandomOperations)
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         std::vector<void*> keys;
-        for (std::uintptr_t k = 1; k <= 40; ++k) keys.push_back(at(k * (seed == 2 ? 80 : 10) + k % 3));
+        for (std::uintptr_t k = 1; k <= 40; ++k)
+            keys.push_back(at(k * (seed == 2 ? 80 : 10) + k % 3));
         AgainstTheModel run(seed == 3 ? 2 : 0, keys, seed);
         run.run(4000, 600, 380, 15, 1);
     }
@@ -315,7 +322,12 @@ TEST(HashTable, LargeTablesMatchTheSlotModel)
     // table passes from 32,768 slots of operator new to 262,144 mapped ones at its 16,385th
     // add. Keys 4 bytes apart share each home slot by twos and threes, and the probe paths
     // of neighbouring homes cross.
-    struct Case { const char* what; std::size_t reserve; std::uintptr_t keys; unsigned seed; };
+    struct Case {
+        const char* what;
+        std::size_t reserve;
+        std::uintptr_t keys;
+        unsigned seed;
+    };
     const Case cases[] = {
         {"sized, mapped from the start and mapped again by growth", 11000, 80000, 1},
         {"default, grown into mapped arrays", 0, 24000, 2},
@@ -358,7 +370,8 @@ TEST(HashTable, BehavesAsAMapWhenKeysAreAddedOnlyWhileAbsent)
         } else {
             ASSERT_EQ(t.remove(key), static_cast<int>(model.erase(key))) << "step " << step;
         }
-        if (step % 10 != 0) continue;  // the full check below costs a walk of every key
+        if (step % 10 != 0)
+            continue;  // the full check below costs a walk of every key
         for (void* k : keys) {
             const auto it = model.find(k);
             ASSERT_EQ(t.get(k), it == model.end() ? nullptr : it->second) << "step " << step;

@@ -32,7 +32,10 @@ public:
     using AMK_Lin_List::set_crnt_to_i;
 
     // Whether the index reports `item`; false without an index.
-    bool indexed(void* item) const { return GetHashTable() != nullptr && GetHashTable()->get(item) != nullptr; }
+    bool indexed(void* item) const
+    {
+        return GetHashTable() != nullptr && GetHashTable()->get(item) != nullptr;
+    }
 };
 
 using Items = std::vector<void*>;
@@ -142,7 +145,10 @@ TEST(List, ConstructedFromAnArray)
     for (int i = 0; i < 5; ++i) EXPECT_EQ(back[i], &ints[4 - i]);
     EXPECT_EQ(back.pop(), &ints[0]) << "the logical end of a reversed list is the array's start";
 
-    struct Record { double d; int k; };
+    struct Record {
+        double d;
+        int k;
+    };
     Record records[3] = {};
     AMK_Lin_List strided(records, 3, sizeof(Record));
     EXPECT_EQ(strided[2], &records[2]);
@@ -173,7 +179,13 @@ TEST(List, PushPopAndReverse)
 
 TEST(List, InsertAtEveryKindOfPosition)
 {
-    struct Case { const char* what; Items start; void* item; int at; Items expected; };
+    struct Case {
+        const char* what;
+        Items start;
+        void* item;
+        int at;
+        Items expected;
+    };
     const Case cases[] = {
         {"front", {a, b}, x, 0, {x, a, b}},
         {"middle", {x, a, b}, y, 2, {x, a, y, b}},
@@ -199,7 +211,12 @@ TEST(List, InsertAtEveryKindOfPosition)
 
 TEST(List, RemoveByPosition)
 {
-    struct Case { const char* what; int at; int result; Items expected; };
+    struct Case {
+        const char* what;
+        int at;
+        int result;
+        Items expected;
+    };
     const Case cases[] = {
         {"front", 0, 1, {b, c, x}},
         {"middle", 2, 1, {a, b, x}},
@@ -393,7 +410,11 @@ TEST(List, SearchAndFindWithAPosition)
         SCOPED_TRACE(orientation(rev));
         List l = make({&ints[0], &ints[1], &ints[2], &ints[3], &ints[4]}, rev);
         int five = 5;
-        struct Case { int start; int result; int after; };
+        struct Case {
+            int start;
+            int result;
+            int after;
+        };
         const Case cases[] = {{0, 1, 1}, {1, 1, 1}, {2, 1, 3}, {4, 0, 4}, {5, 0, 5}, {9, 0, 9}};
         for (const Case& k : cases) {
             SCOPED_TRACE(k.start);
@@ -564,7 +585,10 @@ TEST(List, MergeFarBeyondTheReservedIndex)
 }
 
 // The node at position i: the item is the node's first member.
-AMK_Lin_Node* node_at(const AMK_Lin_List& l, int i) { return reinterpret_cast<AMK_Lin_Node*>(&l[i]); }
+AMK_Lin_Node* node_at(const AMK_Lin_List& l, int i)
+{
+    return reinterpret_cast<AMK_Lin_Node*>(&l[i]);
+}
 
 std::vector<void*> slots_of(UTILHashTable& t)
 {
@@ -612,7 +636,8 @@ TEST(List, IndexBuiltInOneGoHasTheSlotsOfOneAddPerItem)
     }
 }
 
-void expect_same(const List& l, const tavrel_test::ListModel& m, const std::vector<void*>& pool, int step)
+void expect_same(const List& l, const tavrel_test::ListModel& m, const std::vector<void*>& pool,
+                 int step)
 {
     ASSERT_EQ(l.num_entry(), m.size()) << "step " << step;
     ASSERT_EQ(contents(l), m.items) << "step " << step;
@@ -631,7 +656,9 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
         SCOPED_TRACE(seed);
         std::mt19937 rng(seed);
         auto pick = [&] { return pool[rng() % pool.size()]; };
-        auto position = [&](int n) { return static_cast<int>(rng() % (n + 3)) - 1; };  // may be outside
+        auto position = [&](int n) {
+            return static_cast<int>(rng() % (n + 3)) - 1;
+        };  // may be outside
         List l;
         tavrel_test::ListModel m;
         List other;
@@ -639,16 +666,27 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
         for (int step = 0; step < 3000; ++step) {
             const int n = l.num_entry();
             switch (rng() % 20) {
-            case 0: case 1: case 2: { void* p = pick(); l.push(p); m.push(p); break; }
-            case 3: case 4: {
+            case 0:
+            case 1:
+            case 2: {
+                void* p = pick();
+                l.push(p);
+                m.push(p);
+                break;
+            }
+            case 3:
+            case 4: {
                 void* p = pick();
                 const int i = position(n);
                 l.ins(p, i);
                 m.ins(p, i);
                 break;
             }
-            case 5: ASSERT_EQ(l.pop(), m.pop()); break;
-            case 6: case 7: {
+            case 5:
+                ASSERT_EQ(l.pop(), m.pop());
+                break;
+            case 6:
+            case 7: {
                 const int i = position(n);
                 ASSERT_EQ(l.remove(i), m.remove_at(i) ? 1 : 0);
                 break;
@@ -660,7 +698,10 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
                     m.swap(i, j);
                 }
                 break;
-            case 9: l.reverse(); m.reverse(); break;
+            case 9:
+                l.reverse();
+                m.reverse();
+                break;
             case 10: {
                 void* p = pick();
                 ASSERT_EQ(l.find(p, nullptr), m.find_indexed(p) ? 1 : 0);
@@ -678,7 +719,12 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
                 ASSERT_EQ(s, start);
                 break;
             }
-            case 12: { void* p = pick(); l.add(p); m.add(p); break; }
+            case 12: {
+                void* p = pick();
+                l.add(p);
+                m.add(p);
+                break;
+            }
             case 13:
                 if (n > 0) {
                     const int lo = static_cast<int>(rng() % n), hi = static_cast<int>(rng() % n);
@@ -699,21 +745,40 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
                 void* p = pick();
                 other.push(p);
                 om.push(p);
-                if (rng() % 4 == 0) { other.reverse(); om.reverse(); }
+                if (rng() % 4 == 0) {
+                    other.reverse();
+                    om.reverse();
+                }
                 break;
             }
-            case 16: l.push(other); m.push_list(om); break;
+            case 16:
+                l.push(other);
+                m.push_list(om);
+                break;
             case 17:
-                if (om.items.empty()) break;
+                if (om.items.empty())
+                    break;
                 l.add(other);
                 m.add_list(om);
                 break;
             case 18:
                 switch (rng() % 4) {
-                case 0: l.DelAll(); m.del_all(); break;
-                case 1: l.clear(); m.clear(); break;
-                case 2: l = other; m.assign(om); break;
-                default: l.copy(other); m.copy(om); break;
+                case 0:
+                    l.DelAll();
+                    m.del_all();
+                    break;
+                case 1:
+                    l.clear();
+                    m.clear();
+                    break;
+                case 2:
+                    l = other;
+                    m.assign(om);
+                    break;
+                default:
+                    l.copy(other);
+                    m.copy(om);
+                    break;
                 }
                 break;
             default: {
@@ -728,7 +793,10 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
                 break;
             }
             }
-            if (other.num_entry() > 30) { other.clear(); om = tavrel_test::ListModel(); }
+            if (other.num_entry() > 30) {
+                other.clear();
+                om = tavrel_test::ListModel();
+            }
             expect_same(l, m, pool, step);
             expect_same(other, om, pool, step);
         }

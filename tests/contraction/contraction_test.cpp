@@ -20,7 +20,10 @@ constexpr double kk = k * k;  // rounded: 1 + 2^-29, short of k^2 by 2^-60
 
 std::vector<double> xyz(const MKVector& v) { return {v.x(), v.y(), v.z()}; }
 std::vector<double> xyz(const MKPosition& p) { return {p.x(), p.y(), p.z()}; }
-std::vector<double> row(const MKMatrix& m, int i) { return {m.element(i, 0), m.element(i, 1), m.element(i, 2)}; }
+std::vector<double> row(const MKMatrix& m, int i)
+{
+    return {m.element(i, 0), m.element(i, 1), m.element(i, 2)};
+}
 std::vector<double> bounds(const MKInterval& r) { return {r.low(), r.high()}; }
 
 struct Case {
@@ -37,7 +40,8 @@ TEST(Contraction, CompoundExpressionsRoundEveryProduct)
     const MKVector kkk(k, k, k);
     const MKTransf shifted(GetScalingMatrix(1.0), MKVector(-kk, -kk, -kk), k, 0, 0, 0);
     const MKTransf mixing(kCancelling, MKVector(), 1.0, 0, 0, 0);
-    const MKPosition collinear[] = {MKPosition(0.0, 0.0, 0.0), MKPosition(k, k, 0.0), MKPosition(2 * k, 2 * k, 0.0)};
+    const MKPosition collinear[] = {MKPosition(0.0, 0.0, 0.0), MKPosition(k, k, 0.0),
+                                    MKPosition(2 * k, 2 * k, 0.0)};
     // (1 - t) a + t b with t = 1 + k, a = t, b = k: -k t + t k.
     const double t = 2.0 + 0x1p-30;
     const double t_low = t, k_high = k;
@@ -52,31 +56,63 @@ TEST(Contraction, CompoundExpressionsRoundEveryProduct)
 
     const Case cases[] = {
         {"cross product", [&] { return xyz(kkk * kkk); }, {0.0, 0.0, 0.0}},
-        {"dot product, x and y terms", [] { return std::vector<double>{MKVector(k, -k, 0.0) % MKVector(k, k, 5.0)}; }, {0.0}},
-        {"dot product, y and z terms", [] { return std::vector<double>{MKVector(0.0, k, k) % MKVector(3.0, k, -k)}; }, {0.0}},
-        {"point dot direction", [] { return std::vector<double>{MKPosition(k, -k, 0.0) % MKVector(k, k, 0.0)}; }, {0.0}},
-        {"matrix product", [&] { return row(kCancelling * MKMatrix(kkk, kkk, kkk), 2); }, {0.0, 0.0, 0.0}},
-        {"matrix product, sums", [&] { return row(MKMatrix(kkk, kkk, kkk) * kCancelling.transpose(), 1); }, {0.0, 0.0, 0.0}},
-        {"row vector times matrix", [&] { return xyz(kkk * kCancelling.transpose()); }, {0.0, 0.0, 0.0}},
+        {"dot product, x and y terms",
+         [] { return std::vector<double>{MKVector(k, -k, 0.0) % MKVector(k, k, 5.0)}; },
+         {0.0}},
+        {"dot product, y and z terms",
+         [] { return std::vector<double>{MKVector(0.0, k, k) % MKVector(3.0, k, -k)}; },
+         {0.0}},
+        {"point dot direction",
+         [] { return std::vector<double>{MKPosition(k, -k, 0.0) % MKVector(k, k, 0.0)}; },
+         {0.0}},
+        {"matrix product",
+         [&] { return row(kCancelling * MKMatrix(kkk, kkk, kkk), 2); },
+         {0.0, 0.0, 0.0}},
+        {"matrix product, sums",
+         [&] { return row(MKMatrix(kkk, kkk, kkk) * kCancelling.transpose(), 1); },
+         {0.0, 0.0, 0.0}},
+        {"row vector times matrix",
+         [&] { return xyz(kkk * kCancelling.transpose()); },
+         {0.0, 0.0, 0.0}},
         {"matrix times column vector", [&] { return xyz(kCancelling * kkk); }, {0.0, 0.0, 0.0}},
-        {"point times matrix", [&] { return xyz(MKPosition(k, k, k) * kCancelling.transpose()); }, {0.0, 0.0, 0.0}},
-        {"transform of a point, (p A) s + t", [&] { return xyz(MKPosition(k, k, k) * shifted); }, {0.0, 0.0, 0.0}},
-        {"transform of a vector, (v A) s", [&] { return xyz(kkk * mixing.inverse().inverse()); }, xyz(kkk * kCancelling)},
-        {"composition, (t_a A_b) s_b + t_b", [&] { return xyz((GetTranslateTransf(kkk) * shifted).translation()); },
+        {"point times matrix",
+         [&] { return xyz(MKPosition(k, k, k) * kCancelling.transpose()); },
+         {0.0, 0.0, 0.0}},
+        {"transform of a point, (p A) s + t",
+         [&] { return xyz(MKPosition(k, k, k) * shifted); },
+         {0.0, 0.0, 0.0}},
+        {"transform of a vector, (v A) s", [&] { return xyz(kkk * mixing.inverse().inverse()); },
+         xyz(kkk * kCancelling)},
+        {"composition, (t_a A_b) s_b + t_b",
+         [&] { return xyz((GetTranslateTransf(kkk) * shifted).translation()); },
          {0.0, 0.0, 0.0}},
         {"rotation matrix diagonal",
-         [&] { return std::vector<double>{rotation.element(0, 0), rotation.element(1, 1), rotation.element(2, 2)}; },
-         {((1.0 - c) * n.x()) * n.x() + c, ((1.0 - c) * n.y()) * n.y() + c, ((1.0 - c) * n.z()) * n.z() + c}},
-        {"polygon area of collinear points", [&] { return std::vector<double>{GetSignedAreaOfPolygon(3, collinear, MKZAxis)}; },
+         [&] {
+             return std::vector<double>{rotation.element(0, 0), rotation.element(1, 1),
+                                        rotation.element(2, 2)};
+         },
+         {((1.0 - c) * n.x()) * n.x() + c, ((1.0 - c) * n.y()) * n.y() + c,
+          ((1.0 - c) * n.z()) * n.z() + c}},
+        {"polygon area of collinear points",
+         [&] { return std::vector<double>{GetSignedAreaOfPolygon(3, collinear, MKZAxis)}; },
          {0.0}},
-        {"point interpolation, (1 - t) a + t b", [&] { return xyz(interpolate(t, MKPosition(t, 0, 0), MKPosition(k, 0, 0))); },
+        {"point interpolation, (1 - t) a + t b",
+         [&] { return xyz(interpolate(t, MKPosition(t, 0, 0), MKPosition(k, 0, 0))); },
          {0.0, 0.0, 0.0}},
         {"interval interpolation",
-         [&] { return std::vector<double>{MKInterval(MK_INTERVAL_INFINITE, &t_low, &k_high).interpolate(t)}; },
+         [&] {
+             return std::vector<double>{
+                 MKInterval(MK_INTERVAL_INFINITE, &t_low, &k_high).interpolate(t)};
+         },
          {0.0}},
-        {"parameter cross product", [] { return std::vector<double>{MKParVector(k, k) * MKParVector(k, k)}; }, {0.0}},
-        {"parameter dot product", [] { return std::vector<double>{MKParVector(k, -k) % MKParVector(k, k)}; }, {0.0}},
-        {"box times matrix", [&] { return bounds((MKBox(MKPosition(k, k, k)) * kCancelling.transpose()).x_range()); },
+        {"parameter cross product",
+         [] { return std::vector<double>{MKParVector(k, k) * MKParVector(k, k)}; },
+         {0.0}},
+        {"parameter dot product",
+         [] { return std::vector<double>{MKParVector(k, -k) % MKParVector(k, k)}; },
+         {0.0}},
+        {"box times matrix",
+         [&] { return bounds((MKBox(MKPosition(k, k, k)) * kCancelling.transpose()).x_range()); },
          {0.0, 0.0}},
         {"box extent along a direction",
          [&] {

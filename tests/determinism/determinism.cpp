@@ -42,7 +42,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [--write golden.inc]\n", argv[0]);
         return 2;
     }
-    const std::vector<FamilyGolden> golden = parse_golden(kGolden, sizeof kGolden / sizeof kGolden[0]);
+    const std::vector<FamilyGolden> golden = parse_golden(kGolden,
+                                                          sizeof kGolden / sizeof kGolden[0]);
     Recorder recorder(&golden);
     run_workload(recorder);
     return recorder.finish();

@@ -21,11 +21,9 @@ std::vector<std::string> words(const std::string& line)
     std::vector<std::string> out;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && line[i] == ' ')
-            ++i;
+        while (i < line.size() && line[i] == ' ') ++i;
         std::size_t j = i;
-        while (j < line.size() && line[j] != ' ')
-            ++j;
+        while (j < line.size() && line[j] != ' ') ++j;
         if (j > i)
             out.push_back(line.substr(i, j - i));
         i = j;
@@ -57,8 +55,7 @@ std::vector<FamilyGolden> parse_golden(const char* const* lines, std::size_t cou
 Operation& Operation::in(const MKMatrix& m)
 {
     double e[9];
-    for (int i = 0; i < 9; ++i)
-        e[i] = m.element(i / 3, i % 3);
+    for (int i = 0; i < 9; ++i) e[i] = m.element(i / 3, i % 3);
     return put_in(e, 9);
 }
 
@@ -77,8 +74,7 @@ Operation& Operation::in(const MKInterval& i)
 Operation& Operation::out(const MKMatrix& m)
 {
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            out(m.element(i, j));
+        for (int j = 0; j < 3; ++j) out(m.element(i, j));
     return *this;
 }
 
@@ -91,8 +87,7 @@ Operation& Operation::out(const MKTransf& t)
 Operation& Operation::out(const std::string& text)
 {
     word(text.size());
-    for (unsigned char c : text)
-        word(c);
+    for (unsigned char c : text) word(c);
     return *this;
 }
 
@@ -140,7 +135,8 @@ Operation& Recorder::op(const char* name)
 
 std::string Recorder::describe_op() const
 {
-    std::string text = m_current.name + " operation #" + std::to_string(m_index) + ", " + m_op.m_name + "(";
+    std::string text = m_current.name + " operation #" + std::to_string(m_index) + ", " +
+                       m_op.m_name + "(";
     std::size_t k = 0;
     for (std::size_t i = 0; i < m_op.m_input_sizes.size(); ++i) {
         if (i)
@@ -193,10 +189,11 @@ void Recorder::finish_block()
     ++m_failures;
     m_reported = true;
     if (!m_pending.empty())
-        std::printf("FAIL %s: first differing operation: %s\n", m_current.name.c_str(), m_pending.c_str());
+        std::printf("FAIL %s: first differing operation: %s\n", m_current.name.c_str(),
+                    m_pending.c_str());
     else
-        std::printf("FAIL %s: a result of operations #%ld to #%ld differs\n", m_current.name.c_str(),
-                    block * kBlock, m_index - 1);
+        std::printf("FAIL %s: a result of operations #%ld to #%ld differs\n",
+                    m_current.name.c_str(), block * kBlock, m_index - 1);
 }
 
 void Recorder::end_family()
@@ -210,8 +207,8 @@ void Recorder::end_family()
     if (m_expected && !m_reported) {
         if (m_expected->operations != m_index || m_expected->hash != m_current.hash) {
             ++m_failures;
-            std::printf("FAIL %s: %ld operations where the golden file has %ld\n", m_current.name.c_str(),
-                        m_index, m_expected->operations);
+            std::printf("FAIL %s: %ld operations where the golden file has %ld\n",
+                        m_current.name.c_str(), m_index, m_expected->operations);
         }
     }
     if (m_golden)
@@ -225,10 +222,10 @@ int Recorder::finish()
     if (m_golden) {
         for (const FamilyGolden& f : *m_golden) {
             bool ran = false;
-            for (const FamilyGolden& w : m_written)
-                ran = ran || w.name == f.name;
+            for (const FamilyGolden& w : m_written) ran = ran || w.name == f.name;
             if (!ran) {
-                std::printf("FAIL %s: in the golden file but not in the workload\n", f.name.c_str());
+                std::printf("FAIL %s: in the golden file but not in the workload\n",
+                            f.name.c_str());
                 ++m_failures;
             }
         }
@@ -240,9 +237,10 @@ int Recorder::finish()
 
 void Recorder::write_golden(std::FILE* out) const
 {
-    std::fprintf(out, "// Results of the determinism workload, one hash per family and per block of %d\n"
-                      "// operations and one check character per operation. Written by\n"
-                      "// scripts/update-determinism-golden.sh: do not edit by hand.\n",
+    std::fprintf(out,
+                 "// Results of the determinism workload, one hash per family and per block of %d\n"
+                 "// operations and one check character per operation. Written by\n"
+                 "// scripts/update-determinism-golden.sh: do not edit by hand.\n",
                  kBlock);
     for (const FamilyGolden& f : m_written) {
         std::fprintf(out, "\"F %s %ld %s\",\n", f.name.c_str(), f.operations, f.hash.c_str());

@@ -80,12 +80,18 @@ public:
     Operation& in_null() { return put_in(nullptr, 0); }
 
     Operation& out(double x) { return word(bits(x)); }
-    Operation& out(int i) { return word(static_cast<std::uint64_t>(static_cast<std::int64_t>(i)) ^ 0x1f); }
+    Operation& out(int i)
+    {
+        return word(static_cast<std::uint64_t>(static_cast<std::int64_t>(i)) ^ 0x1f);
+    }
     Operation& out(const MKVector& v) { return out(v.x()).out(v.y()).out(v.z()); }
     Operation& out(const MKPosition& p) { return out(p.x()).out(p.y()).out(p.z()); }
     Operation& out(const MKMatrix& m);
     Operation& out(const MKTransf& t);
-    Operation& out(const MKInterval& i) { return out(i.low()).out(i.high()).out(static_cast<int>(i.type())); }
+    Operation& out(const MKInterval& i)
+    {
+        return out(i.low()).out(i.high()).out(static_cast<int>(i.type()));
+    }
     Operation& out(const MKBox& b) { return out(b.x_range()).out(b.y_range()).out(b.z_range()); }
     Operation& out(const MKParVector& v) { return out(v.u()).out(v.v()); }
     Operation& out(const MKParPosition& p) { return out(p.u()).out(p.v()); }

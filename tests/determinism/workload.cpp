@@ -33,12 +33,28 @@ public:
     using Seeded::Seeded;
 
     // A multiple of 2^-52 in [-8, 8).
-    double uniform() { return static_cast<double>(static_cast<std::int64_t>(next() >> 8) - (std::int64_t{1} << 55)) * 0x1p-52; }
+    double uniform()
+    {
+        return static_cast<double>(static_cast<std::int64_t>(next() >> 8) -
+                                   (std::int64_t{1} << 55)) *
+               0x1p-52;
+    }
 
     double special()
     {
-        static const double values[] = {0.0, -0.0, kInf, -kInf, kNaN, 1e-300, -1e300, 5e-324, 2.2250738585072014e-308,
-                                        1.7976931348623157e308, 0.001, -0.001, 1e-9};
+        static const double values[] = {0.0,
+                                        -0.0,
+                                        kInf,
+                                        -kInf,
+                                        kNaN,
+                                        1e-300,
+                                        -1e300,
+                                        5e-324,
+                                        2.2250738585072014e-308,
+                                        1.7976931348623157e308,
+                                        0.001,
+                                        -0.001,
+                                        1e-9};
         return values[below(static_cast<int>(sizeof values / sizeof values[0]))];
     }
 
@@ -67,8 +83,17 @@ public:
     {
         const int k = below(20);
         if (k == 0) {
-            static const double values[] = {0.0, -0.0, kNaN, kInf, -kInf, 1e22, 1e300, 1.7976931348623157e308,
-                                            0x1.921fb54442d18p0, 0x1.921fb54442d18p1, 6381956970095103.0 * 0x1p797};
+            static const double values[] = {0.0,
+                                            -0.0,
+                                            kNaN,
+                                            kInf,
+                                            -kInf,
+                                            1e22,
+                                            1e300,
+                                            1.7976931348623157e308,
+                                            0x1.921fb54442d18p0,
+                                            0x1.921fb54442d18p1,
+                                            6381956970095103.0 * 0x1p797};
             return values[below(static_cast<int>(sizeof values / sizeof values[0]))];
         }
         if (k < 4) {  // a few doubles either side of a multiple of pi/2
@@ -189,8 +214,7 @@ constexpr int kRounds = 400;
 Gen family_gen(const char* name)
 {
     std::uint64_t h = 0xcbf29ce484222325u;  // FNV-1a
-    for (const char* c = name; *c; ++c)
-        h = (h ^ static_cast<unsigned char>(*c)) * 0x100000001b3u;
+    for (const char* c = name; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 0x100000001b3u;
     return Gen(h);
 }
 
@@ -300,7 +324,8 @@ void positions(Recorder& r)
     Gen g = family_gen("position");
     for (int i = 0; i < kRounds; ++i) {
         const MKPosition p = g.position();
-        const MKPosition q = g.below(2) ? g.position() : p + MKVector{g.real(), g.real(), g.real()} * 0.001;
+        const MKPosition q = g.below(2) ? g.position()
+                                        : p + MKVector{g.real(), g.real(), g.real()} * 0.001;
         const MKVector d = g.vector();
         const MKUnitVector n = g.unit_vector();
         const double tol = g.unit() * 0.01, t = g.real();
@@ -357,7 +382,15 @@ void circles(Recorder& r)
         const MKPosition pp = g.below(2) ? c + pn * (g.unit() * radius) : g.position();
         MKPosition points[2];
         const int k = MKIntersectCirclePlane(c, radius, cn, pp, pn, points);
-        r.op("MKIntersectCirclePlane").in(c).in(radius).in(cn).in(pp).in(pn).out(k).out(points[0]).out(points[1]);
+        r.op("MKIntersectCirclePlane")
+            .in(c)
+            .in(radius)
+            .in(cn)
+            .in(pp)
+            .in(pn)
+            .out(k)
+            .out(points[0])
+            .out(points[1]);
     }
     r.end_family();
 }
@@ -413,14 +446,39 @@ void parameters(Recorder& r)
         const MKParameter r2 = (m -= q);
         const MKParameter r3 = (m *= d);
         const MKParameter r4 = (m /= q);
-        r.op("p compound").in(p).in(q).in(d).out(static_cast<double>(r1)).out(static_cast<double>(r2))
-            .out(static_cast<double>(r3)).out(static_cast<double>(r4)).out(static_cast<double>(m));
+        r.op("p compound")
+            .in(p)
+            .in(q)
+            .in(d)
+            .out(static_cast<double>(r1))
+            .out(static_cast<double>(r2))
+            .out(static_cast<double>(r3))
+            .out(static_cast<double>(r4))
+            .out(static_cast<double>(m));
         r.op("p + q, p + d, d + p").in(p).in(q).in(d).out(p + q).out(p + d).out(d + p);
         r.op("p - q, p - d, d - p").in(p).in(q).in(d).out(p - q).out(p - d).out(d - p);
         r.op("p * q, p * d, d * p").in(p).in(q).in(d).out(p * q).out(p * d).out(d * p);
         r.op("p / q, p / d, d / p").in(p).in(q).in(d).out(p / q).out(p / d).out(d / p);
-        r.op("p < q ...").in(p).in(q).in(d).out(p < q).out(p < d).out(d < p).out(p > q).out(p > d).out(d > p);
-        r.op("p <= q ...").in(p).in(q).in(d).out(p <= q).out(p <= d).out(d <= p).out(p >= q).out(p >= d).out(d >= p);
+        r.op("p < q ...")
+            .in(p)
+            .in(q)
+            .in(d)
+            .out(p < q)
+            .out(p < d)
+            .out(d < p)
+            .out(p > q)
+            .out(p > d)
+            .out(d > p);
+        r.op("p <= q ...")
+            .in(p)
+            .in(q)
+            .in(d)
+            .out(p <= q)
+            .out(p <= d)
+            .out(d <= p)
+            .out(p >= q)
+            .out(p >= d)
+            .out(d >= p);
 
         const MKParVector a = g.par_vector(), b = g.par_vector();
         const MKParPosition s = g.par_position(), t = g.par_position();
@@ -440,13 +498,31 @@ void parameters(Recorder& r)
         c *= d;
         c /= 3.0;
         r.op("vector compound").in(a).in(b).in(d).out(c);
-        r.op("s + a, a + s, s - a, s - t").in(s).in(t).in(a).out(s + a).out(a + s).out(s - a).out(s - t);
+        r.op("s + a, a + s, s - a, s - t")
+            .in(s)
+            .in(t)
+            .in(a)
+            .out(s + a)
+            .out(a + s)
+            .out(s - a)
+            .out(s - t);
         MKParPosition sc = s;
         sc += a;
         sc -= b;
         r.op("position compound").in(s).in(a).in(b).out(sc);
-        r.op("s % a, a % s, s % dir, dir % s").in(s).in(a).in(dir).out(s % a).out(a % s).out(s % dir).out(dir % s);
-        r.op("MKParDirection").in(a).out(MKParDirection(a)).out(MKParDirection(uv)).out(-MKParDirection(a));
+        r.op("s % a, a % s, s % dir, dir % s")
+            .in(s)
+            .in(a)
+            .in(dir)
+            .out(s % a)
+            .out(a % s)
+            .out(s % dir)
+            .out(dir % s);
+        r.op("MKParDirection")
+            .in(a)
+            .out(MKParDirection(a))
+            .out(MKParDirection(uv))
+            .out(-MKParDirection(a));
         r.op("MKParVector(dir)").in(dir).out(MKParVector(dir));
     }
     r.end_family();
@@ -506,18 +582,30 @@ void transforms(Recorder& r)
         const MKUnitVector u = g.unit_vector();
         r.op("a * b").in(a).in(b).out(a * b);
         r.op("a * &b, &a * b").in(a).in(b).out(a * &b).out(&a * b);
-        r.op("a * null, null * b").in(a).in(b).out(a * static_cast<const MKTransf*>(nullptr))
+        r.op("a * null, null * b")
+            .in(a)
+            .in(b)
+            .out(a * static_cast<const MKTransf*>(nullptr))
             .out(static_cast<const MKTransf*>(nullptr) * b);
         MKTransf c = a;
         c *= b;
         c *= &a;
         c *= static_cast<const MKTransf*>(nullptr);
         r.op("a *= b, *= &a").in(a).in(b).out(c);
-        r.op("compose").in(a).in(b).out(MKTransf::compose(&a, &b)).out(MKTransf::compose(nullptr, &b))
+        r.op("compose")
+            .in(a)
+            .in(b)
+            .out(MKTransf::compose(&a, &b))
+            .out(MKTransf::compose(nullptr, &b))
             .out(MKTransf::compose(nullptr, nullptr));
-        r.op("inverse").in(a).out(a.inverse()).out(MKTransf::inverse(&a)).out(MKTransf::inverse(nullptr));
+        r.op("inverse")
+            .in(a)
+            .out(a.inverse())
+            .out(MKTransf::inverse(&a))
+            .out(MKTransf::inverse(nullptr));
         r.op("a == b, a != b, a == a").in(a).in(b).out(a == b).out(a != b).out(a == MKTransf(&a));
-        r.op("p * a").in(p).in(a).out(p * a).out(p * &a).out(p * static_cast<const MKTransf*>(nullptr));
+        r.op("p * a").in(p).in(a).out(p * a).out(p * &a).out(p *
+                                                             static_cast<const MKTransf*>(nullptr));
         r.op("v * a").in(v).in(a).out(v * a).out(v * &a);
         r.op("u * a").in(u).in(a).out(u * a).out(u * &a);
         MKPosition pc = p;
@@ -527,9 +615,15 @@ void transforms(Recorder& r)
         MKUnitVector uc = u;
         uc *= a;
         r.op("p *= a, v *= a, u *= a").in(p).in(v).in(u).in(a).out(pc).out(vc).out(uc);
-        r.op("accessors").in(a).out(MKTransf::affine(&a)).out(MKTransf::translation(nullptr))
-            .out(MKTransf::GetScalingMatrix(&a)).out(MKTransf::rotate(&a)).out(MKTransf::reflect(nullptr))
-            .out(MKTransf::shear(&a)).out(a.GetScalingMatrix());
+        r.op("accessors")
+            .in(a)
+            .out(MKTransf::affine(&a))
+            .out(MKTransf::translation(nullptr))
+            .out(MKTransf::GetScalingMatrix(&a))
+            .out(MKTransf::rotate(&a))
+            .out(MKTransf::reflect(nullptr))
+            .out(MKTransf::shear(&a))
+            .out(a.GetScalingMatrix());
     }
     r.end_family();
 }
@@ -570,8 +664,15 @@ void rotate_factories(Recorder& r)
         r.op("GetRotateTransf(angle, axis)").in(angle).in(axis).out(t);
         const MKTransf tp = GetRotateTransf(angle, p, u);
         r.op("GetRotateTransf(angle, p, axis)").in(angle).in(p).in(u).out(tp);
-        r.op("rotation applied, composed, inverted").in(angle).in(axis).in(p).in(u)
-            .out(p * tp).out(u * t).out(t * tp).out(tp.inverse());
+        r.op("rotation applied, composed, inverted")
+            .in(angle)
+            .in(axis)
+            .in(p)
+            .in(u)
+            .out(p * tp)
+            .out(u * t)
+            .out(t * tp)
+            .out(tp.inverse());
     }
     r.end_family();
 }
@@ -595,8 +696,7 @@ std::string dump_text(const MKTransf& t, const char* label)
     std::string text;
     if (!tavrel_test::read_dump(t, label, text))
         return "no temporary file";
-    for (std::size_t at; (at = text.find("-nan")) != std::string::npos;)
-        text.erase(at, 1);
+    for (std::size_t at; (at = text.find("-nan")) != std::string::npos;) text.erase(at, 1);
     return text;
 }
 
@@ -631,10 +731,26 @@ void intervals(Recorder& r)
     for (int i = 0; i < kRounds; ++i) {
         const MKInterval a = g.interval(), b = g.below(4) ? g.interval() : a + 0x1p-21;
         const double d = g.real(), x = g.below(2) ? g.real() : a.high() + 5e-7;
-        r.op("kind tests").in(a).out(a.finite()).out(a.bounded()).out(a.finite_below()).out(a.finite_above())
-            .out(a.infinite()).out(a.bounded_below()).out(a.bounded_above()).out(a.unbounded())
-            .out(a.unbounded_below()).out(a.unbounded_above()).out(a.empty()).out(a.scalar());
-        r.op("length, mid_pt, interpolate").in(a).in(d).out(a.length()).out(a.mid_pt()).out(a.interpolate(d));
+        r.op("kind tests")
+            .in(a)
+            .out(a.finite())
+            .out(a.bounded())
+            .out(a.finite_below())
+            .out(a.finite_above())
+            .out(a.infinite())
+            .out(a.bounded_below())
+            .out(a.bounded_above())
+            .out(a.unbounded())
+            .out(a.unbounded_below())
+            .out(a.unbounded_above())
+            .out(a.empty())
+            .out(a.scalar());
+        r.op("length, mid_pt, interpolate")
+            .in(a)
+            .in(d)
+            .out(a.length())
+            .out(a.mid_pt())
+            .out(a.interpolate(d));
         r.op("shifts").in(a).in(d).out(a + d).out(d + a).out(a - d).out(d - a).out(-a);
         r.op("scaling").in(a).in(d).out(a * d).out(d * a).out(a / d).out(a / 0.0);
         MKInterval c = a;
@@ -652,14 +768,46 @@ void intervals(Recorder& r)
         k &= b;
         r.op("|=, &=").in(a).in(b).out(h).out(k);
         r.op("overlap").in(a).in(b).out(a && b);
-        r.op("containment").in(a).in(b).in(x).out(a >> b).out(a >> &b).out(a >> x).out(a << b).out(a << &b)
-            .out(a << 2).out(x << a).out(MKInterval::contains(&a, x)).out(MKInterval::contains(nullptr, x))
-            .out(MKInterval::contains(&a, &b)).out(&a >> b).out(&a << b);
-        r.op("order").in(a).in(b).in(x).out(a < x).out(x < a).out(a < b).out(a > x).out(x > a).out(a > b)
-            .out(a <= x).out(x <= a).out(a <= b).out(a >= x).out(x >= a).out(a >= b);
+        r.op("containment")
+            .in(a)
+            .in(b)
+            .in(x)
+            .out(a >> b)
+            .out(a >> &b)
+            .out(a >> x)
+            .out(a << b)
+            .out(a << &b)
+            .out(a << 2)
+            .out(x << a)
+            .out(MKInterval::contains(&a, x))
+            .out(MKInterval::contains(nullptr, x))
+            .out(MKInterval::contains(&a, &b))
+            .out(&a >> b)
+            .out(&a << b);
+        r.op("order")
+            .in(a)
+            .in(b)
+            .in(x)
+            .out(a < x)
+            .out(x < a)
+            .out(a < b)
+            .out(a > x)
+            .out(x > a)
+            .out(a > b)
+            .out(a <= x)
+            .out(x <= a)
+            .out(a <= b)
+            .out(a >= x)
+            .out(x >= a)
+            .out(a >= b);
         r.op("kinds equal").in(a).in(b).out(a == b).out(a != b);
-        r.op("constructors").in(d).in(x).out(MKInterval(d, x)).out(MKInterval(MK_INTERVAL_AUTO, &d, nullptr))
-            .out(MKInterval(MK_INTERVAL_AUTO, nullptr, &x)).out(MKInterval(MK_INTERVAL_AUTO, d, x))
+        r.op("constructors")
+            .in(d)
+            .in(x)
+            .out(MKInterval(d, x))
+            .out(MKInterval(MK_INTERVAL_AUTO, &d, nullptr))
+            .out(MKInterval(MK_INTERVAL_AUTO, nullptr, &x))
+            .out(MKInterval(MK_INTERVAL_AUTO, d, x))
             .out(MKInterval(MK_INTERVAL_FINITE, static_cast<const double*>(nullptr), nullptr));
     }
     r.end_family();
@@ -675,22 +823,55 @@ void boxes(Recorder& r)
         const MKVector v = g.vector();
         const double s = g.real();
         r.op("low, high, mid").in(a).out(a.low()).out(a.high()).out(a.mid());
-        r.op("ranges").in(a).out(MKBox::x_range(&a)).out(MKBox::y_range(nullptr)).out(MKBox::z_range(&a));
+        r.op("ranges")
+            .in(a)
+            .out(MKBox::x_range(&a))
+            .out(MKBox::y_range(nullptr))
+            .out(MKBox::z_range(&a));
         r.op("empty").in(a).out(a.empty()).out(MKBox::empty(&a)).out(MKBox::empty(nullptr));
-        r.op("hull, intersection").in(a).in(b).out(a | b).out(a & b).out(a & &b).out(&a & b)
+        r.op("hull, intersection")
+            .in(a)
+            .in(b)
+            .out(a | b)
+            .out(a & b)
+            .out(a & &b)
+            .out(&a & b)
             .out(a & static_cast<const MKBox*>(nullptr));
         MKBox h = a, k = a, m = a;
         h |= b;
         k &= b;
         m &= static_cast<const MKBox*>(nullptr);
         r.op("|=, &=").in(a).in(b).out(h).out(k).out(m);
-        r.op("overlap").in(a).in(b).out(a && b).out(a && &b).out(&a && b).out(MKBox::overlap(nullptr, &b));
-        r.op("containment").in(a).in(b).in(p).out(a >> p).out(a >> b).out(a >> &b).out(a << b).out(a << &b)
-            .out(&a >> p).out(&a >> b).out(&a << b).out(p << a).out(p << &a)
-            .out(MKBox::contains(&a, &b)).out(MKBox::contains(nullptr, &b));
+        r.op("overlap").in(a).in(b).out(a && b).out(a && &b).out(&a && b).out(
+            MKBox::overlap(nullptr, &b));
+        r.op("containment")
+            .in(a)
+            .in(b)
+            .in(p)
+            .out(a >> p)
+            .out(a >> b)
+            .out(a >> &b)
+            .out(a << b)
+            .out(a << &b)
+            .out(&a >> p)
+            .out(&a >> b)
+            .out(&a << b)
+            .out(p << a)
+            .out(p << &a)
+            .out(MKBox::contains(&a, &b))
+            .out(MKBox::contains(nullptr, &b));
         r.op("a == b").in(a).in(b).out(a == b);
-        r.op("translation, scaling").in(a).in(v).in(s).out(a + v).out(v + a).out(a - v).out(a * s).out(s * a)
-            .out(a / s).out(a * 2);
+        r.op("translation, scaling")
+            .in(a)
+            .in(v)
+            .in(s)
+            .out(a + v)
+            .out(v + a)
+            .out(a - v)
+            .out(a * s)
+            .out(s * a)
+            .out(a / s)
+            .out(a * 2);
         MKBox c = a;
         c += v;
         c -= v * 0.5;
@@ -710,7 +891,11 @@ void boxes(Recorder& r)
         set.x_setrange(range);
         set.z_setrange(range);
         r.op("setrange").in(a).in(range).out(set);
-        r.op("statics").in(a).in(b).out(MKBox::intersection(&a, &b)).out(MKBox::intersection(nullptr, &b))
+        r.op("statics")
+            .in(a)
+            .in(b)
+            .out(MKBox::intersection(&a, &b))
+            .out(MKBox::intersection(nullptr, &b))
             .out(MKBox::intersection(nullptr, nullptr));
         r.op("constructors").in(p).in(p + v).out(MKBox(p)).out(MKBox(p, p + v));
     }
@@ -734,14 +919,29 @@ void box_algorithms(Recorder& r)
         const MKUnitVector u = g.unit_vector();
         const MKPosition p = g.position();
         const MKMatrix m = g.below(2) ? g.matrix() : GetReflectionMatrix(g.vector());
-        r.op("GetFarthestPointOnBoxAlongDirection").in(b).in(u).out(GetFarthestPointOnBoxAlongDirection(b, u))
+        r.op("GetFarthestPointOnBoxAlongDirection")
+            .in(b)
+            .in(u)
+            .out(GetFarthestPointOnBoxAlongDirection(b, u))
             .out(GetFarthestPointOnBoxAlongDirection(nullptr, u));
-        r.op("GetProjectedBox").in(b).in(p).in(u).out(GetProjectedBox(b, p, u)).out(GetProjectedBox(nullptr, p, u));
+        r.op("GetProjectedBox")
+            .in(b)
+            .in(p)
+            .in(u)
+            .out(GetProjectedBox(b, p, u))
+            .out(GetProjectedBox(nullptr, p, u));
         MKBox c = b;
         c *= m;
         MKBox d = b;
         d *= static_cast<const MKMatrix*>(nullptr);
-        r.op("box * matrix").in(b).in(m).out(b * m).out(b * &m).out(b * static_cast<const MKMatrix*>(nullptr)).out(c).out(d);
+        r.op("box * matrix")
+            .in(b)
+            .in(m)
+            .out(b * m)
+            .out(b * &m)
+            .out(b * static_cast<const MKMatrix*>(nullptr))
+            .out(c)
+            .out(d);
         r.op("extent").in(u).in(b).out(u % b).out(b % u);
     }
     r.end_family();
@@ -763,9 +963,23 @@ void par_boxes(Recorder& r)
         k &= b;
         m &= &b;
         r.op("|=, &=").in(a).in(b).out(h).out(k).out(m);
-        r.op("overlap").in(a).in(b).out(a && b).out(a && &b).out(&a && b).out(MKParBox::overlap(&a, nullptr));
-        r.op("containment").in(a).in(b).in(p).out(a >> p).out(a >> b).out(a >> &b).out(a << b).out(a << &b)
-            .out(&a >> p).out(&a >> b).out(&a << b).out(p << a).out(p << &a).out(MKParBox::contains(&a, &b));
+        r.op("overlap").in(a).in(b).out(a && b).out(a && &b).out(&a && b).out(
+            MKParBox::overlap(&a, nullptr));
+        r.op("containment")
+            .in(a)
+            .in(b)
+            .in(p)
+            .out(a >> p)
+            .out(a >> b)
+            .out(a >> &b)
+            .out(a << b)
+            .out(a << &b)
+            .out(&a >> p)
+            .out(&a >> b)
+            .out(&a << b)
+            .out(p << a)
+            .out(p << &a)
+            .out(MKParBox::contains(&a, &b));
         MKParBox c = a;
         c += v;
         c -= v * 0.25;
@@ -775,7 +989,11 @@ void par_boxes(Recorder& r)
         s.SetURange(b.v_range());
         s.SetVRange(g.interval());
         r.op("set ranges").in(a).in(b).out(s);
-        r.op("statics").in(a).in(b).out(MKParBox::intersection(&a, &b)).out(MKParBox::intersection(nullptr, nullptr));
+        r.op("statics")
+            .in(a)
+            .in(b)
+            .out(MKParBox::intersection(&a, &b))
+            .out(MKParBox::intersection(nullptr, nullptr));
         r.op("constructors").in(p).out(MKParBox(p)).out(MKParBox(p, p + v));
     }
     r.end_family();

@@ -36,21 +36,30 @@ MKBox per_axis(const MKBox& a, F f)
 template <class F>
 MKBox per_axis(const MKBox& a, const MKBox& b, F f)
 {
-    return MKBox(f(a.x_range(), b.x_range()), f(a.y_range(), b.y_range()), f(a.z_range(), b.z_range()));
+    return MKBox(f(a.x_range(), b.x_range()), f(a.y_range(), b.y_range()),
+                 f(a.z_range(), b.z_range()));
 }
 template <class F>
 int all_axes(const MKBox& a, const MKBox& b, F f)
 {
-    return f(a.x_range(), b.x_range()) && f(a.y_range(), b.y_range()) && f(a.z_range(), b.z_range());
+    return f(a.x_range(), b.x_range()) && f(a.y_range(), b.y_range()) &&
+           f(a.z_range(), b.z_range());
 }
 
-double coordinate(const MKPosition& p, int axis) { return axis == 0 ? p.x() : axis == 1 ? p.y() : p.z(); }
-double component(const MKVector& v, int axis) { return axis == 0 ? v.x() : axis == 1 ? v.y() : v.z(); }
+double coordinate(const MKPosition& p, int axis)
+{
+    return axis == 0 ? p.x() : axis == 1 ? p.y() : p.z();
+}
+double component(const MKVector& v, int axis)
+{
+    return axis == 0 ? v.x() : axis == 1 ? v.y() : v.z();
+}
 
 // The eight corners in the documented order.
 void corners(const MKInterval& x, const MKInterval& y, const MKInterval& z, MKPosition out[8])
 {
-    const double xl = x.low(), xh = x.high(), yl = y.low(), yh = y.high(), zl = z.low(), zh = z.high();
+    const double xl = x.low(), xh = x.high(), yl = y.low(), yh = y.high(), zl = z.low(),
+                 zh = z.high();
     out[0] = MKPosition(xl, yl, zl);
     out[1] = MKPosition(xh, yl, zl);
     out[2] = MKPosition(xh, yh, zl);
@@ -77,7 +86,8 @@ private:
     MKUnitVector direction()
     {
         const double x = m_in.number(), y = m_in.number(), z = m_in.number();
-        if (m_raw.flag()) return MKUnitVector(x, y, z);
+        if (m_raw.flag())
+            return MKUnitVector(x, y, z);
         MKUnitVector u;
         u.x() = x;
         u.y() = y;
@@ -88,13 +98,15 @@ private:
     {
         MKMatrix m;
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) m.set_element(i, j, m_raw.below(3) == 0 ? m_in.number() : (i == j ? 1.0 : 0.0));
+            for (int j = 0; j < 3; ++j)
+                m.set_element(i, j, m_raw.below(3) == 0 ? m_in.number() : (i == j ? 1.0 : 0.0));
         return m;
     }
     MKBox box()
     {
         switch (m_raw.below(8)) {
-        case 0: return MKBox();
+        case 0:
+            return MKBox();
         case 1: {
             const MKPosition p = position();
             const MKBox b(p);
@@ -111,15 +123,15 @@ private:
             const MKPosition q = position();
             const MKBox b(p, q);
             begin("box of two corners");
-            FUZZ_CHECK(same(b, MKBox(MKInterval(p.x(), q.x()), MKInterval(p.y(), q.y()), MKInterval(p.z(), q.z()))));
+            FUZZ_CHECK(same(b, MKBox(MKInterval(p.x(), q.x()), MKInterval(p.y(), q.y()),
+                                     MKInterval(p.z(), q.z()))));
             return b;
         }
         default: {
             const MKInterval x = m_in.interval(), y = m_in.interval(), z = m_in.interval();
             const MKBox b(x, y, z);
             begin("box of three ranges");
-            FUZZ_CHECK(same(b.x_range(), x) && same(b.y_range(), y) &&
-                       same(b.z_range(), z));
+            FUZZ_CHECK(same(b.x_range(), x) && same(b.y_range(), y) && same(b.z_range(), z));
             return b;
         }
         }
@@ -131,27 +143,54 @@ private:
         MKBox a = box();
         const MKBox b = box();
         switch (op % 12) {
-        case 0: check_access(a, b); break;
-        case 1: check_hull(a, b); break;
-        case 2: check_intersection(a, b); break;
-        case 3: check_overlap_and_containment(a, b); break;
-        case 4: check_equality(a, b); break;
-        case 5: check_moves(a); break;
-        case 6: check_offsets(a); break;
-        case 7: check_matrix(a); break;
-        case 8: check_extent(a); break;
-        case 9: check_points(); break;
-        case 10: check_farthest(a); break;
-        default: check_projection(a); break;
+        case 0:
+            check_access(a, b);
+            break;
+        case 1:
+            check_hull(a, b);
+            break;
+        case 2:
+            check_intersection(a, b);
+            break;
+        case 3:
+            check_overlap_and_containment(a, b);
+            break;
+        case 4:
+            check_equality(a, b);
+            break;
+        case 5:
+            check_moves(a);
+            break;
+        case 6:
+            check_offsets(a);
+            break;
+        case 7:
+            check_matrix(a);
+            break;
+        case 8:
+            check_extent(a);
+            break;
+        case 9:
+            check_points();
+            break;
+        case 10:
+            check_farthest(a);
+            break;
+        default:
+            check_projection(a);
+            break;
         }
     }
 
     void check_access(MKBox a, const MKBox& b)
     {
         begin("corners, ranges and emptiness");
-        FUZZ_CHECK(same(a.low(), MKPosition(a.x_range().low(), a.y_range().low(), a.z_range().low())));
-        FUZZ_CHECK(same(a.high(), MKPosition(a.x_range().high(), a.y_range().high(), a.z_range().high())));
-        FUZZ_CHECK(same(a.mid(), MKPosition(a.x_range().mid_pt(), a.y_range().mid_pt(), a.z_range().mid_pt())));
+        FUZZ_CHECK(
+            same(a.low(), MKPosition(a.x_range().low(), a.y_range().low(), a.z_range().low())));
+        FUZZ_CHECK(
+            same(a.high(), MKPosition(a.x_range().high(), a.y_range().high(), a.z_range().high())));
+        FUZZ_CHECK(same(a.mid(), MKPosition(a.x_range().mid_pt(), a.y_range().mid_pt(),
+                                            a.z_range().mid_pt())));
         const int empty = a.x_range().empty() || a.y_range().empty() || a.z_range().empty();
         FUZZ_CHECK(a.empty() == empty && MKBox::empty(&a) == empty && MKBox::empty(kAbsent) == 0);
         FUZZ_CHECK(same(MKBox::x_range(kAbsent), kWholeLine));
@@ -173,27 +212,37 @@ private:
     {
         begin("hull");
         const MKBox r = a | b;
-        FUZZ_CHECK(same(r, per_axis(a, b, [](const MKInterval& p, const MKInterval& q) { return p | q; })));
+        FUZZ_CHECK(same(r, per_axis(a, b, [](const MKInterval& p, const MKInterval& q) {
+                            return p | q;
+                        })));
         MKBox c = a;
         FUZZ_CHECK(&(c |= b) == &c && same(c, r));
-        if (!a.empty() && !b.empty() && plain(a) && plain(b)) FUZZ_CHECK((r >> a) == 1 && (r >> b) == 1);
+        if (!a.empty() && !b.empty() && plain(a) && plain(b))
+            FUZZ_CHECK((r >> a) == 1 && (r >> b) == 1);
     }
 
     void check_intersection(const MKBox& a, const MKBox& b)
     {
         begin("intersection");
         const MKBox r = a & b;
-        FUZZ_CHECK(same(r, per_axis(a, b, [](const MKInterval& p, const MKInterval& q) { return p & q; })));
+        FUZZ_CHECK(same(r, per_axis(a, b, [](const MKInterval& p, const MKInterval& q) {
+                            return p & q;
+                        })));
         check_intersection_forms(a, b, r, MKBox(kWholeLine, kWholeLine, kWholeLine));
     }
 
     void check_overlap_and_containment(const MKBox& a, const MKBox& b)
     {
         begin("overlap and containment");
-        const int o = all_axes(a, b, [](const MKInterval& q, const MKInterval& r) { return q && r; });
-        const MKPosition p = m_raw.flag() ? position() : MKPosition(m_in.near(a.high().x()), m_in.near(a.low().y()), m_in.near(a.high().z()));
+        const int o = all_axes(a, b,
+                               [](const MKInterval& q, const MKInterval& r) { return q && r; });
+        const MKPosition p = m_raw.flag()
+                                 ? position()
+                                 : MKPosition(m_in.near(a.high().x()), m_in.near(a.low().y()),
+                                              m_in.near(a.high().z()));
         const int in = (a.x_range() >> p.x()) && (a.y_range() >> p.y()) && (a.z_range() >> p.z());
-        const int c = all_axes(a, b, [](const MKInterval& q, const MKInterval& r) { return q >> r; });
+        const int c = all_axes(a, b,
+                               [](const MKInterval& q, const MKInterval& r) { return q >> r; });
         check_overlap_and_containment_forms(a, b, p, o, in, c);
     }
 
@@ -205,7 +254,8 @@ private:
         // Corners MK_RESABS apart, give or take a few units in the last place.
         MKBox moved = a;
         moved += MKVector(0.0, m_in.near(MK_RESABS), 0.0);
-        FUZZ_CHECK((a == moved) == ((a.high() == moved.high()) && (a.low() == moved.low()) ? 1 : 0));
+        FUZZ_CHECK((a == moved) ==
+                   ((a.high() == moved.high()) && (a.low() == moved.low()) ? 1 : 0));
     }
 
     void check_moves(const MKBox& a)
@@ -213,8 +263,12 @@ private:
         begin("translation and scaling");
         const MKVector v = vector();
         const double s = m_in.number();
-        const MKBox plus = per_axis(a, [&](const MKInterval& r, int k) { return r + component(v, k); });
-        const MKBox minus = per_axis(a, [&](const MKInterval& r, int k) { return r - component(v, k); });
+        const MKBox plus = per_axis(a, [&](const MKInterval& r, int k) {
+            return r + component(v, k);
+        });
+        const MKBox minus = per_axis(a, [&](const MKInterval& r, int k) {
+            return r - component(v, k);
+        });
         FUZZ_CHECK(same(a + v, plus) && same(v + a, plus) && same(a - v, minus));
         const MKBox times = per_axis(a, [&](const MKInterval& r, int) { return r * s; });
         const MKBox divided = per_axis(a, [&](const MKInterval& r, int) { return r / s; });
@@ -262,7 +316,8 @@ private:
         begin("box times matrix");
         const MKMatrix m = matrix();
         const auto column = [&](int j) {
-            return ((a.x_range() * m.element(0, j)) + (a.y_range() * m.element(1, j))) + (a.z_range() * m.element(2, j));
+            return ((a.x_range() * m.element(0, j)) + (a.y_range() * m.element(1, j))) +
+                   (a.z_range() * m.element(2, j));
         };
         const MKBox expected(column(0), column(1), column(2));
         FUZZ_CHECK(same(a * m, expected) && same(a * &m, expected));
@@ -278,7 +333,8 @@ private:
     {
         begin("extent along a direction");
         const MKUnitVector u = direction();
-        const MKInterval expected = ((a.x_range() * u.x()) + (a.y_range() * u.y())) + (a.z_range() * u.z());
+        const MKInterval expected = ((a.x_range() * u.x()) + (a.y_range() * u.y())) +
+                                    (a.z_range() * u.z());
         FUZZ_CHECK(same(u % a, expected) && same(a % u, expected));
     }
 
@@ -298,15 +354,18 @@ private:
             double lo = coordinate(points[0], axis), hi = lo;
             for (int k = 0; k < count; ++k) {
                 const double c = coordinate(points[k], axis);
-                if (lo > c) lo = c;
-                if (c > hi) hi = c;
+                if (lo > c)
+                    lo = c;
+                if (c > hi)
+                    hi = c;
             }
             ranges[axis] = MKInterval(lo, hi);
         }
         FUZZ_CHECK(same(b, MKBox(ranges[0], ranges[1], ranges[2])));
         bool numbers = true;
         for (int k = 0; k < count; ++k)
-            for (int axis = 0; axis < 3; ++axis) numbers = numbers && !std::isnan(coordinate(points[k], axis));
+            for (int axis = 0; axis < 3; ++axis)
+                numbers = numbers && !std::isnan(coordinate(points[k], axis));
         if (numbers)
             for (int k = 0; k < count; ++k) FUZZ_CHECK((b >> points[k]) == 1);
     }
@@ -317,7 +376,8 @@ private:
         const MKUnitVector u = direction();
         const bool absent = m_raw.flag();
         MKPosition c[8];
-        corners(absent ? kWholeLine : a.x_range(), absent ? kWholeLine : a.y_range(), absent ? kWholeLine : a.z_range(), c);
+        corners(absent ? kWholeLine : a.x_range(), absent ? kWholeLine : a.y_range(),
+                absent ? kWholeLine : a.z_range(), c);
         int best = 0;
         double best_d = c[0] % u;
         for (int k = 1; k < 8; ++k) {
@@ -327,9 +387,11 @@ private:
                 best_d = d;
             }
         }
-        const MKPosition got = absent ? GetFarthestPointOnBoxAlongDirection(kAbsent, u) : GetFarthestPointOnBoxAlongDirection(a, u);
+        const MKPosition got = absent ? GetFarthestPointOnBoxAlongDirection(kAbsent, u)
+                                      : GetFarthestPointOnBoxAlongDirection(a, u);
         FUZZ_CHECK(same(got, c[best]));
-        if (!absent) FUZZ_CHECK(same(GetFarthestPointOnBoxAlongDirection(&a, u), c[best]));
+        if (!absent)
+            FUZZ_CHECK(same(GetFarthestPointOnBoxAlongDirection(&a, u), c[best]));
         bool numbers = !std::isnan(best_d);
         for (int k = 0; k < 8; ++k) numbers = numbers && !std::isnan(c[k] % u);
         if (numbers)
@@ -343,12 +405,14 @@ private:
         const MKUnitVector n = direction();
         const bool absent = m_raw.flag();
         MKPosition c[8];
-        corners(absent ? kWholeLine : a.x_range(), absent ? kWholeLine : a.y_range(), absent ? kWholeLine : a.z_range(), c);
+        corners(absent ? kWholeLine : a.x_range(), absent ? kWholeLine : a.y_range(),
+                absent ? kWholeLine : a.z_range(), c);
         for (MKPosition& q : c) q = q.project_on_plane(p, n);
         const MKBox expected = CreateBoxFromPoints(c, 8);
         const MKBox got = absent ? GetProjectedBox(kAbsent, p, n) : GetProjectedBox(a, p, n);
         FUZZ_CHECK(same(got, expected));
-        if (!absent) FUZZ_CHECK(same(GetProjectedBox(&a, p, n), expected));
+        if (!absent)
+            FUZZ_CHECK(same(GetProjectedBox(&a, p, n), expected));
         FUZZ_CHECK(got.x_range().finite() && got.y_range().finite() && got.z_range().finite());
     }
 

@@ -16,7 +16,8 @@ namespace tavrel_fuzz {
 
 inline bool same(const MKBox& a, const MKBox& b)
 {
-    return same(a.x_range(), b.x_range()) && same(a.y_range(), b.y_range()) && same(a.z_range(), b.z_range());
+    return same(a.x_range(), b.x_range()) && same(a.y_range(), b.y_range()) &&
+           same(a.z_range(), b.z_range());
 }
 inline bool same(const MKParBox& a, const MKParBox& b)
 {
@@ -26,9 +27,15 @@ inline bool same(const MKPosition& p, const MKPosition& q)
 {
     return same(p.x(), q.x()) && same(p.y(), q.y()) && same(p.z(), q.z());
 }
-inline bool same(const MKParPosition& p, const MKParPosition& q) { return same(p.u(), q.u()) && same(p.v(), q.v()); }
+inline bool same(const MKParPosition& p, const MKParPosition& q)
+{
+    return same(p.u(), q.u()) && same(p.v(), q.v());
+}
 
-inline bool plain(const MKBox& b) { return plain(b.x_range()) && plain(b.y_range()) && plain(b.z_range()); }
+inline bool plain(const MKBox& b)
+{
+    return plain(b.x_range()) && plain(b.y_range()) && plain(b.z_range());
+}
 inline bool plain(const MKParBox& b) { return plain(b.u_range()) && plain(b.v_range()); }
 
 // The range an absent box answers, and whose product is the whole space or plane.
@@ -53,17 +60,21 @@ void check_intersection_forms(const Box& a, const Box& b, const Box& r, const Bo
 
 // o is what a && b must be, in = a >> p and c = a >> b, range by range.
 template <class Box, class Point>
-void check_overlap_and_containment_forms(const Box& a, const Box& b, const Point& p, int o, int in, int c)
+void check_overlap_and_containment_forms(const Box& a, const Box& b, const Point& p, int o, int in,
+                                         int c)
 {
     const Box* const absent = nullptr;
     FUZZ_CHECK((a && b) == o && (a && &b) == o && (&a && b) == o && Box::overlap(&a, &b) == o);
     FUZZ_CHECK((a && absent) == 1 && (absent && b) == 1 && Box::overlap(absent, absent) == 1);
     FUZZ_CHECK((a >> p) == in && (p << a) == in && (&a >> p) == in && (p << &a) == in);
     FUZZ_CHECK((absent >> p) == 1 && (p << absent) == 1);
-    FUZZ_CHECK((a >> b) == c && (b << a) == c && (a >> &b) == c && (b << &a) == c && (&a >> b) == c);
+    FUZZ_CHECK((a >> b) == c && (b << a) == c && (a >> &b) == c && (b << &a) == c &&
+               (&a >> b) == c);
     FUZZ_CHECK(Box::contains(&a, &b) == c && (&b << a) == c);
-    FUZZ_CHECK((a >> absent) == 0 && (a << absent) == 1 && (absent >> b) == 1 && (absent << b) == 0);
-    FUZZ_CHECK(Box::contains(absent, &b) == 1 && Box::contains(&a, absent) == 0 && Box::contains(absent, absent) == 1);
+    FUZZ_CHECK((a >> absent) == 0 && (a << absent) == 1 && (absent >> b) == 1 &&
+               (absent << b) == 0);
+    FUZZ_CHECK(Box::contains(absent, &b) == 1 && Box::contains(&a, absent) == 0 &&
+               Box::contains(absent, absent) == 1);
 }
 
 }  // namespace tavrel_fuzz

@@ -25,7 +25,8 @@ struct TableLayout {
     std::size_t count;
     const UTILHashEntry* table;
 };
-static_assert(sizeof(TableLayout) == sizeof(UTILHashTable), "the table holds size, count and slots");
+static_assert(sizeof(TableLayout) == sizeof(UTILHashTable),
+              "the table holds size, count and slots");
 
 struct ListLayout {
     UTILHashTable** hash;

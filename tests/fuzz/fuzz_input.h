@@ -24,7 +24,8 @@ public:
     // A number in 0 .. n - 1 for n >= 1: one byte for n up to 256, two beyond.
     unsigned below(unsigned n)
     {
-        if (n <= 256) return byte() % n;
+        if (n <= 256)
+            return byte() % n;
         const unsigned hi = byte();
         return ((hi << 8) | byte()) % n;
     }
@@ -62,12 +63,14 @@ inline void begin(const char* what, int subject = 0)
 {
     static const bool trace = std::getenv("TAVREL_FUZZ_TRACE") != nullptr;
     current_operation() = what;
-    if (trace) std::fprintf(stderr, "[%d] %s\n", subject, what);
+    if (trace)
+        std::fprintf(stderr, "[%d] %s\n", subject, what);
 }
 
 [[noreturn]] inline void check_failed(const char* condition, const char* file, int line)
 {
-    std::fprintf(stderr, "%s:%d: check failed during %s: %s\n", file, line, current_operation(), condition);
+    std::fprintf(stderr, "%s:%d: check failed during %s: %s\n", file, line, current_operation(),
+                 condition);
     std::abort();
 }
 
@@ -84,7 +87,8 @@ int run_harness(const std::uint8_t* data, std::size_t size)
 }  // namespace tavrel_fuzz
 
 // Aborts, which the fuzzer records as a finding with its input, unless `condition` holds.
-#define FUZZ_CHECK(condition) \
-    ((condition) ? static_cast<void>(0) : ::tavrel_fuzz::check_failed(#condition, __FILE__, __LINE__))
+#define FUZZ_CHECK(condition)                                                                      \
+    ((condition) ? static_cast<void>(0)                                                            \
+                 : ::tavrel_fuzz::check_failed(#condition, __FILE__, __LINE__))
 
 #endif  // TAVREL_TESTS_FUZZ_FUZZ_INPUT_H

@@ -62,24 +62,35 @@ inline MKInterval make_interval(double low, double high, int kind)
     return MKInterval(static_cast<eMKIntervalType>(kind), &low, &high);
 }
 
-inline bool bounded_below(int kind) { return kind == MK_INTERVAL_FINITE || kind == MK_INTERVAL_FINITE_BELOW; }
-inline bool bounded_above(int kind) { return kind == MK_INTERVAL_FINITE || kind == MK_INTERVAL_FINITE_ABOVE; }
+inline bool bounded_below(int kind)
+{
+    return kind == MK_INTERVAL_FINITE || kind == MK_INTERVAL_FINITE_BELOW;
+}
+inline bool bounded_above(int kind)
+{
+    return kind == MK_INTERVAL_FINITE || kind == MK_INTERVAL_FINITE_ABOVE;
+}
 inline bool is_empty(const Iv& a) { return a.kind == MK_INTERVAL_FINITE && a.low > a.high; }
 
 // The kind from which bounds exist.
 inline int compose(bool below, bool above)
 {
-    if (below && above) return MK_INTERVAL_FINITE;
-    if (below) return MK_INTERVAL_FINITE_BELOW;
-    if (above) return MK_INTERVAL_FINITE_ABOVE;
+    if (below && above)
+        return MK_INTERVAL_FINITE;
+    if (below)
+        return MK_INTERVAL_FINITE_BELOW;
+    if (above)
+        return MK_INTERVAL_FINITE_ABOVE;
     return MK_INTERVAL_INFINITE;
 }
 
 // The kind after the ends are exchanged: the one-sided kinds trade places.
 inline int mirrored(int kind)
 {
-    if (kind == MK_INTERVAL_FINITE_BELOW) return MK_INTERVAL_FINITE_ABOVE;
-    if (kind == MK_INTERVAL_FINITE_ABOVE) return MK_INTERVAL_FINITE_BELOW;
+    if (kind == MK_INTERVAL_FINITE_BELOW)
+        return MK_INTERVAL_FINITE_ABOVE;
+    if (kind == MK_INTERVAL_FINITE_ABOVE)
+        return MK_INTERVAL_FINITE_BELOW;
     return kind;
 }
 
@@ -88,9 +99,12 @@ inline int mirrored(int kind)
 inline bool plain(const MKInterval& a, bool finite = false, bool moderate = false)
 {
     for (double x : {a.low(), a.high()}) {
-        if (std::isnan(x)) return false;
-        if (finite && std::isinf(x)) return false;
-        if (moderate && !(std::fabs(x) < kRoundingLimit)) return false;
+        if (std::isnan(x))
+            return false;
+        if (finite && std::isinf(x))
+            return false;
+        if (moderate && !(std::fabs(x) < kRoundingLimit))
+            return false;
     }
     return true;
 }
@@ -104,12 +118,38 @@ public:
     double number()
     {
         static const double specials[] = {
-            0.0, -0.0, 1.0, -1.0, 0.5, 2.0, 3.0, 5.0, kTol, -kTol, 1.0000005, 1.000001,
-            1.000002, 0.9999995, -1.0000005, 1e10, -1e10, 1.7e10, kRoundingLimit,
-            -kRoundingLimit, std::nextafter(kRoundingLimit, 0.0), 1e300, -1e300, DBL_MAX,
-            -DBL_MAX, DBL_MIN, -DBL_MIN, std::numeric_limits<double>::denorm_min(),
-            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-            std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+            0.0,
+            -0.0,
+            1.0,
+            -1.0,
+            0.5,
+            2.0,
+            3.0,
+            5.0,
+            kTol,
+            -kTol,
+            1.0000005,
+            1.000001,
+            1.000002,
+            0.9999995,
+            -1.0000005,
+            1e10,
+            -1e10,
+            1.7e10,
+            kRoundingLimit,
+            -kRoundingLimit,
+            std::nextafter(kRoundingLimit, 0.0),
+            1e300,
+            -1e300,
+            DBL_MAX,
+            -DBL_MAX,
+            DBL_MIN,
+            -DBL_MIN,
+            std::numeric_limits<double>::denorm_min(),
+            std::numeric_limits<double>::infinity(),
+            -std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::quiet_NaN(),
+            -std::numeric_limits<double>::quiet_NaN(),
         };
         constexpr unsigned kSpecials = sizeof specials / sizeof specials[0];
         const unsigned how = m_in.byte();
@@ -136,21 +176,35 @@ public:
     {
         const unsigned how = m_in.byte();
         double y = x;
-        if (how % 3 == 1) y = x + kTol;
-        if (how % 3 == 2) y = x - kTol;
+        if (how % 3 == 1)
+            y = x + kTol;
+        if (how % 3 == 2)
+            y = x - kTol;
         const int steps = static_cast<int>((how / 3) % 5) - 2;
-        for (int k = 0; k < steps; ++k) y = std::nextafter(y, std::numeric_limits<double>::infinity());
-        for (int k = 0; k > steps; --k) y = std::nextafter(y, -std::numeric_limits<double>::infinity());
+        for (int k = 0; k < steps; ++k)
+            y = std::nextafter(y, std::numeric_limits<double>::infinity());
+        for (int k = 0; k > steps; --k)
+            y = std::nextafter(y, -std::numeric_limits<double>::infinity());
         return y;
     }
 
     int kind()
     {
         static const int kinds[] = {
-            MK_INTERVAL_FINITE, MK_INTERVAL_FINITE, MK_INTERVAL_FINITE, MK_INTERVAL_FINITE,
-            MK_INTERVAL_FINITE_BELOW, MK_INTERVAL_FINITE_ABOVE, MK_INTERVAL_INFINITE,
-            MK_INTERVAL_FINITE_BELOW, MK_INTERVAL_FINITE_ABOVE, MK_INTERVAL_INFINITE,
-            5, -1, INT_MIN, INT_MAX,  // values outside the names: no bound, by the predicates
+            MK_INTERVAL_FINITE,
+            MK_INTERVAL_FINITE,
+            MK_INTERVAL_FINITE,
+            MK_INTERVAL_FINITE,
+            MK_INTERVAL_FINITE_BELOW,
+            MK_INTERVAL_FINITE_ABOVE,
+            MK_INTERVAL_INFINITE,
+            MK_INTERVAL_FINITE_BELOW,
+            MK_INTERVAL_FINITE_ABOVE,
+            MK_INTERVAL_INFINITE,
+            5,
+            -1,
+            INT_MIN,
+            INT_MAX,  // values outside the names: no bound, by the predicates
         };
         const unsigned k = m_in.byte();
         return kinds[k % (k < 240 ? 10 : sizeof kinds / sizeof kinds[0])];
@@ -160,11 +214,13 @@ public:
     MKInterval interval()
     {
         const unsigned how = m_in.byte();
-        if (how % 16 == 0) return MKInterval();
+        if (how % 16 == 0)
+            return MKInterval();
         const int k = kind();
         double low = number();
         double high = how % 16 == 1 ? low : number();
-        if (how % 4 != 3 && low > high) std::swap(low, high);
+        if (how % 4 != 3 && low > high)
+            std::swap(low, high);
         return make_interval(low, high, k);
     }
 

@@ -74,7 +74,8 @@ private:
     void* pick_key()
     {
         const unsigned k = m_in.byte();
-        if (k < 240 || m_keys.size() >= 64) return m_keys[k % m_keys.size()];
+        if (k < 240 || m_keys.size() >= 64)
+            return m_keys[k % m_keys.size()];
         m_keys.push_back(at(static_cast<std::uintptr_t>(m_in.bits64())));
         return m_keys.back();
     }
@@ -97,14 +98,20 @@ private:
         Subject& other = m_subjects[1 - which];
         UTILHashTable& t = s.table();
         switch (op & 0x0f) {
-        case 0: case 1: case 2: case 3: case 4: {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4: {
             tavrel_fuzz::begin("add", which);
             void* key = pick_key();
-            if (m_map_mode && s.map.count(key) != 0) break;
+            if (m_map_mode && s.map.count(key) != 0)
+                break;
             void* data = fresh_data();
             if (attempt([&] { t.add(data, key); }, s.model.grows_at_next_add())) {
                 s.model.add(data, key);
-                if (m_map_mode) s.map[key] = data;
+                if (m_map_mode)
+                    s.map[key] = data;
             }
             break;
         }
@@ -117,12 +124,15 @@ private:
             }
             break;
         }
-        case 6: case 7: case 8: {
+        case 6:
+        case 7:
+        case 8: {
             tavrel_fuzz::begin("remove", which);
             void* key = pick_key();
             const int removed = t.remove(key);
             FUZZ_CHECK(removed == s.model.remove(key));
-            if (m_map_mode) FUZZ_CHECK(removed == static_cast<int>(s.map.erase(key)));
+            if (m_map_mode)
+                FUZZ_CHECK(removed == static_cast<int>(s.map.erase(key)));
             break;
         }
         case 9: {
@@ -215,10 +225,12 @@ private:
             void* const got = t.getnext(i);
             FUZZ_CHECK(got == s.model.getnext(j));
             FUZZ_CHECK(i == j);
-            if (got == nullptr) break;
+            if (got == nullptr)
+                break;
             ++live;
         }
-        if (m_map_mode) FUZZ_CHECK(live == s.map.size());
+        if (m_map_mode)
+            FUZZ_CHECK(live == s.map.size());
     }
 
     FuzzInput& m_in;

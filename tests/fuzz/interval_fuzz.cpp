@@ -72,8 +72,10 @@ void check_predicates(const MKInterval& a, double t)
     // and "not bounded below / above" part ways, and the library answers the latter.
     const bool named = k >= MK_INTERVAL_FINITE && k <= MK_INTERVAL_INFINITE;
     if (named) {
-        FUZZ_CHECK(a.unbounded_below() == (k == MK_INTERVAL_FINITE_ABOVE || k == MK_INTERVAL_INFINITE));
-        FUZZ_CHECK(a.unbounded_above() == (k == MK_INTERVAL_FINITE_BELOW || k == MK_INTERVAL_INFINITE));
+        FUZZ_CHECK(a.unbounded_below() ==
+                   (k == MK_INTERVAL_FINITE_ABOVE || k == MK_INTERVAL_INFINITE));
+        FUZZ_CHECK(a.unbounded_above() ==
+                   (k == MK_INTERVAL_FINITE_BELOW || k == MK_INTERVAL_INFINITE));
     }
     FUZZ_CHECK(a.empty() == empty);
     FUZZ_CHECK(a.scalar() == (k == MK_INTERVAL_FINITE && a.low() == a.high()));
@@ -86,26 +88,36 @@ void check_predicates(const MKInterval& a, double t)
 
 Iv hull(const Iv& a, const Iv& b)
 {
-    if (is_empty(a)) return b;
-    if (is_empty(b)) return a;
+    if (is_empty(a))
+        return b;
+    if (is_empty(b))
+        return a;
     return {a.low > b.low ? b.low : a.low, b.high > a.high ? b.high : a.high,
-            compose(bounded_below(a.kind) && bounded_below(b.kind), bounded_above(a.kind) && bounded_above(b.kind))};
+            compose(bounded_below(a.kind) && bounded_below(b.kind),
+                    bounded_above(a.kind) && bounded_above(b.kind))};
 }
 
 // The intersection, and whether the crossing rule met the bounds at their midpoint.
 Iv intersection(const Iv& a, const Iv& b, bool* met = nullptr)
 {
-    if (met != nullptr) *met = false;
-    if (is_empty(a)) return a;
-    if (is_empty(b)) return b;
+    if (met != nullptr)
+        *met = false;
+    if (is_empty(a))
+        return a;
+    if (is_empty(b))
+        return b;
     Iv r = a;
-    if (bounded_below(b.kind) && (!bounded_below(a.kind) || b.low > a.low)) r.low = b.low;
-    if (bounded_above(b.kind) && (!bounded_above(a.kind) || a.high > b.high)) r.high = b.high;
-    r.kind = compose(bounded_below(a.kind) || bounded_below(b.kind), bounded_above(a.kind) || bounded_above(b.kind));
+    if (bounded_below(b.kind) && (!bounded_below(a.kind) || b.low > a.low))
+        r.low = b.low;
+    if (bounded_above(b.kind) && (!bounded_above(a.kind) || a.high > b.high))
+        r.high = b.high;
+    r.kind = compose(bounded_below(a.kind) || bounded_below(b.kind),
+                     bounded_above(a.kind) || bounded_above(b.kind));
     if (r.kind == MK_INTERVAL_FINITE && r.low > r.high) {
         if (r.low - r.high <= kTol) {
             r.low = r.high = (r.high + r.low) * 0.5;
-            if (met != nullptr) *met = true;
+            if (met != nullptr)
+                *met = true;
         } else {
             r = {1.0, 0.0, MK_INTERVAL_FINITE};
         }
@@ -115,31 +127,42 @@ Iv intersection(const Iv& a, const Iv& b, bool* met = nullptr)
 
 int overlap(const Iv& a, const Iv& b)
 {
-    if (is_empty(a) || is_empty(b)) return 0;
-    if (!bounded_below(a.kind) && !bounded_below(b.kind)) return 1;
+    if (is_empty(a) || is_empty(b))
+        return 0;
+    if (!bounded_below(a.kind) && !bounded_below(b.kind))
+        return 1;
     const bool a_first = !bounded_below(a.kind) || (bounded_below(b.kind) && b.low > a.low);
     const Iv& first = a_first ? a : b;
     const Iv& second = a_first ? b : a;
-    if (!bounded_above(first.kind)) return 1;
+    if (!bounded_above(first.kind))
+        return 1;
     return first.high + kTol > second.low ? 1 : 0;
 }
 
 // As the header states it: the widened bounds must hold, so a NaN that is compared fails.
 int contains(const Iv& a, const Iv& b)
 {
-    if (is_empty(b)) return 1;
-    if (is_empty(a)) return 0;
-    if (bounded_below(a.kind) && !(bounded_below(b.kind) && b.low >= a.low - kTol)) return 0;
-    if (bounded_above(a.kind) && !(bounded_above(b.kind) && a.high + kTol >= b.high)) return 0;
+    if (is_empty(b))
+        return 1;
+    if (is_empty(a))
+        return 0;
+    if (bounded_below(a.kind) && !(bounded_below(b.kind) && b.low >= a.low - kTol))
+        return 0;
+    if (bounded_above(a.kind) && !(bounded_above(b.kind) && a.high + kTol >= b.high))
+        return 0;
     return 1;
 }
 
 int contains(const Iv& a, double x)
 {
-    if (is_empty(a)) return 0;
-    if (a.kind == MK_INTERVAL_INFINITE) return 1;
-    if (bounded_below(a.kind) && !(x >= a.low - kTol)) return 0;
-    if (bounded_above(a.kind)) return a.high + kTol >= x ? 1 : 0;
+    if (is_empty(a))
+        return 0;
+    if (a.kind == MK_INTERVAL_INFINITE)
+        return 1;
+    if (bounded_below(a.kind) && !(x >= a.low - kTol))
+        return 0;
+    if (bounded_above(a.kind))
+        return a.high + kTol >= x ? 1 : 0;
     return 1;
 }
 
@@ -153,7 +176,8 @@ void check_hull(const MKInterval& a, const MKInterval& b)
     if (!a.empty() && !b.empty() && plain(a) && plain(b)) {
         FUZZ_CHECK((r >> a) == 1 && (r >> b) == 1);
         const MKInterval flipped = b | a;
-        FUZZ_CHECK(flipped.type() == r.type() && flipped.low() == r.low() && flipped.high() == r.high());
+        FUZZ_CHECK(flipped.type() == r.type() && flipped.low() == r.low() &&
+                   flipped.high() == r.high());
     }
 }
 
@@ -168,8 +192,14 @@ void check_intersection(const MKInterval& a, const MKInterval& b)
     if (!a.empty() && !b.empty() && plain(a) && plain(b)) {
         if (met) {
             // The scalar lies between the crossed bounds, the lower high and the higher low.
-            const double lower_high = bounded_above(a.type()) && (!bounded_above(b.type()) || b.high() > a.high()) ? a.high() : b.high();
-            const double higher_low = bounded_below(a.type()) && (!bounded_below(b.type()) || a.low() > b.low()) ? a.low() : b.low();
+            const double lower_high = bounded_above(a.type()) &&
+                                              (!bounded_above(b.type()) || b.high() > a.high())
+                                          ? a.high()
+                                          : b.high();
+            const double higher_low = bounded_below(a.type()) &&
+                                              (!bounded_below(b.type()) || a.low() > b.low())
+                                          ? a.low()
+                                          : b.low();
             FUZZ_CHECK(r.scalar() && lower_high <= r.low() && r.low() <= higher_low);
         } else if (!r.empty()) {
             FUZZ_CHECK((a >> r) == 1 && (b >> r) == 1);
@@ -199,8 +229,10 @@ void check_containment(const MKInterval& a, const MKInterval& b, double x)
     const int c = a >> b;
     FUZZ_CHECK(c == contains(iv(a), iv(b)));
     FUZZ_CHECK((a >> x) == contains(iv(a), x));
-    if (plain(a)) FUZZ_CHECK((a >> a) == 1);
-    FUZZ_CHECK((b << a) == c && MKInterval::contains(&a, &b) == c && (a >> &b) == c && (b << &a) == c);
+    if (plain(a))
+        FUZZ_CHECK((a >> a) == 1);
+    FUZZ_CHECK((b << a) == c && MKInterval::contains(&a, &b) == c && (a >> &b) == c &&
+               (b << &a) == c);
     FUZZ_CHECK((x << a) == (a >> x) && MKInterval::contains(&a, x) == (a >> x));
     const MKInterval* none = nullptr;
     FUZZ_CHECK(MKInterval::contains(none, &b) == 1 && MKInterval::contains(&a, none) == 0);
@@ -209,7 +241,8 @@ void check_containment(const MKInterval& a, const MKInterval& b, double x)
     if (b.finite() && !b.empty() && !a.empty() && plain(a) && plain(b)) {
         FUZZ_CHECK(c == ((a >> b.low()) && (a >> b.high())));
     }
-    if (!std::isnan(x)) FUZZ_CHECK((MKInterval(x) >> x) == 1);
+    if (!std::isnan(x))
+        FUZZ_CHECK((MKInterval(x) >> x) == 1);
 }
 
 void check_scalar_arithmetic(const MKInterval& a, double d)
@@ -223,10 +256,13 @@ void check_scalar_arithmetic(const MKInterval& a, double d)
     const MKInterval negated = -a;
     FUZZ_CHECK(same(negated, empty ? e : Iv{-e.high, -e.low, mirrored(e.kind)}));
     FUZZ_CHECK(same(-negated, a));
-    if (!empty) FUZZ_CHECK(same(d - a, negated + d));
+    if (!empty)
+        FUZZ_CHECK(same(d - a, negated + d));
 
     Iv product = e;
-    if (!empty) product = d >= 0 ? Iv{e.low * d, e.high * d, e.kind} : Iv{e.high * d, e.low * d, mirrored(e.kind)};
+    if (!empty)
+        product = d >= 0 ? Iv{e.low * d, e.high * d, e.kind}
+                         : Iv{e.high * d, e.low * d, mirrored(e.kind)};
     FUZZ_CHECK(same(a * d, product) && same(d * a, product));
     Iv quotient = e;
     if (!empty) {
@@ -261,10 +297,11 @@ void check_interval_arithmetic(const MKInterval& a, const MKInterval& b)
                                 : Iv{x.low + y.low, x.high + y.high,
                                      compose(bounded_below(x.kind) && bounded_below(y.kind),
                                              bounded_above(x.kind) && bounded_above(y.kind))};
-    const Iv difference = pass_through ? passed
-                                       : Iv{x.low - y.high, x.high - y.low,
-                                            compose(bounded_below(x.kind) && bounded_above(y.kind),
-                                                    bounded_above(x.kind) && bounded_below(y.kind))};
+    const Iv difference = pass_through
+                              ? passed
+                              : Iv{x.low - y.high, x.high - y.low,
+                                   compose(bounded_below(x.kind) && bounded_above(y.kind),
+                                           bounded_above(x.kind) && bounded_below(y.kind))};
     FUZZ_CHECK(same(a + b, sum));
     FUZZ_CHECK(same(a - b, difference));
     MKInterval c = a;
@@ -310,13 +347,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const double x = raw.flag() ? in.near(raw.flag() ? a.high() : a.low()) : in.number();
         switch (op % 8) {
-        case 1: check_predicates(a, x); break;
-        case 2: check_hull(a, b); break;
-        case 3: check_intersection(a, b); break;
-        case 4: check_overlap(a, b); break;
-        case 5: check_containment(a, b, x); break;
-        case 6: check_scalar_arithmetic(a, x); check_interval_arithmetic(a, b); break;
-        default: check_order(a, b, x); break;
+        case 1:
+            check_predicates(a, x);
+            break;
+        case 2:
+            check_hull(a, b);
+            break;
+        case 3:
+            check_intersection(a, b);
+            break;
+        case 4:
+            check_overlap(a, b);
+            break;
+        case 5:
+            check_containment(a, b, x);
+            break;
+        case 6:
+            check_scalar_arithmetic(a, x);
+            check_interval_arithmetic(a, b);
+            break;
+        default:
+            check_order(a, b, x);
+            break;
         }
     }
     return 0;

@@ -40,7 +40,10 @@ public:
 using tavrel_fuzz::ListLayout;
 using tavrel_fuzz::TableLayout;
 
-ListLayout layout(const List& l) { return tavrel_fuzz::layout_of<ListLayout>(static_cast<const AMK_Lin_List&>(l)); }
+ListLayout layout(const List& l)
+{
+    return tavrel_fuzz::layout_of<ListLayout>(static_cast<const AMK_Lin_List&>(l));
+}
 
 // The items are addresses of ints with few distinct values, so that the sort and the search
 // meet many equal elements.
@@ -54,7 +57,10 @@ int compare_ints(const void* a, const void* b)
     ++g_compares;
     return *static_cast<const int*>(a) - *static_cast<const int*>(b);
 }
-int search_ints(void* it, const void* key) { return *static_cast<int*>(it) - *static_cast<const int*>(key); }
+int search_ints(void* it, const void* key)
+{
+    return *static_cast<int*>(it) - *static_cast<const int*>(key);
+}
 
 constexpr int kLongest = 200;  // keeps doubling by self-appending from making inputs slow
 
@@ -68,9 +74,11 @@ struct IndexState {
 
 bool same_slots(const std::vector<UTILHashEntry>& a, const std::vector<UTILHashEntry>& b)
 {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].data != b[i].data || a[i].key != b[i].key || a[i].deleted != b[i].deleted) return false;
+        if (a[i].data != b[i].data || a[i].key != b[i].key || a[i].deleted != b[i].deleted)
+            return false;
     return true;
 }
 
@@ -106,7 +114,8 @@ IndexState index_state(const List& l)
 {
     IndexState s;
     s.table = l.GetHashTable();
-    if (s.table == nullptr) return s;
+    if (s.table == nullptr)
+        return s;
     const TableLayout t = tavrel_fuzz::layout_of<TableLayout>(*s.table);
     s.size = t.size;
     s.count = t.count;
@@ -156,7 +165,10 @@ public:
 private:
     void* pick_item() { return item(m_in.byte()); }
     // A position in -1 .. n + 1: outside the list on both sides, and the end.
-    int any_position(int n) { return static_cast<int>(m_in.below(static_cast<unsigned>(n) + 3)) - 1; }
+    int any_position(int n)
+    {
+        return static_cast<int>(m_in.below(static_cast<unsigned>(n) + 3)) - 1;
+    }
     // A position inside a list of n > 0 items.
     int inside(int n) { return static_cast<int>(m_in.below(static_cast<unsigned>(n))); }
 
@@ -165,7 +177,8 @@ private:
     template <class Op>
     bool attempt(Op op, bool allocates)
     {
-        if (!m_failure.armed()) return m_failure.attempt(op, allocates, [] {});
+        if (!m_failure.armed())
+            return m_failure.attempt(op, allocates, [] {});
         const Snapshot before[2] = {snapshot(m_subjects[0].list()), snapshot(m_subjects[1].list())};
         return m_failure.attempt(op, allocates, [&] {
             for (int k = 0; k < 2; ++k) {
@@ -186,27 +199,35 @@ private:
         ListModel& m = s.model;
         const int n = m.size();
         switch (op & 0x1f) {
-        case 0: case 1: case 2: {
+        case 0:
+        case 1:
+        case 2: {
             tavrel_fuzz::begin("push", which);
-            if (n >= kLongest) break;
+            if (n >= kLongest)
+                break;
             void* p = pick_item();
-            if (attempt([&] { l.push(p); }, true)) m.push(p);
+            if (attempt([&] { l.push(p); }, true))
+                m.push(p);
             break;
         }
-        case 3: case 4: {
+        case 3:
+        case 4: {
             tavrel_fuzz::begin("ins", which);
-            if (n >= kLongest) break;
+            if (n >= kLongest)
+                break;
             void* p = pick_item();
             const int i = any_position(n);
             const bool valid = i >= 0 && i <= n;
-            if (attempt([&] { l.ins(p, i); }, valid)) m.ins(p, i);
+            if (attempt([&] { l.ins(p, i); }, valid))
+                m.ins(p, i);
             break;
         }
         case 5:
             tavrel_fuzz::begin("pop", which);
             FUZZ_CHECK(l.pop() == m.pop());
             break;
-        case 6: case 7: {
+        case 6:
+        case 7: {
             tavrel_fuzz::begin("remove at a position", which);
             const int i = any_position(n);
             FUZZ_CHECK(l.remove(i) == (m.remove_at(i) ? 1 : 0));
@@ -285,7 +306,8 @@ private:
             tavrel_fuzz::begin("search", which);
             int value = static_cast<int>(m_in.below(7));
             const int start = static_cast<int>(m_in.below(static_cast<unsigned>(n) + 2));
-            const int k = m.find_from(start, [value](void* p) { return *static_cast<int*>(p) == value; });
+            const int k = m.find_from(start,
+                                      [value](void* p) { return *static_cast<int*>(p) == value; });
             if (m_in.flag() && start == 0) {
                 FUZZ_CHECK(l.search(&value, search_ints, nullptr) == (k >= 0 ? 1 : 0));
             } else {
@@ -329,9 +351,11 @@ private:
         }
         case 19: {
             tavrel_fuzz::begin("add an item", which);
-            if (n >= kLongest) break;
+            if (n >= kLongest)
+                break;
             void* p = pick_item();
-            if (attempt([&] { l.add(p); }, !m.has_index || !m.indexed(p))) m.add(p);
+            if (attempt([&] { l.add(p); }, !m.has_index || !m.indexed(p)))
+                m.add(p);
             break;
         }
         case 20: {
@@ -355,23 +379,28 @@ private:
             break;
         case 22:
             tavrel_fuzz::begin("copy of a list", which);
-            if (src.model.size() + (&src == &s ? 0 : n) > kLongest) break;
+            if (src.model.size() + (&src == &s ? 0 : n) > kLongest)
+                break;
             if (attempt([&] { l.copy(src.list()); }, src.model.size() > 0)) {
                 m.copy(src.model);
             }
             break;
         case 23:
             tavrel_fuzz::begin("push of a list", which);
-            if (n + src.model.size() > kLongest) break;
-            if (attempt([&] { l.push(src.list()); }, src.model.size() > 0)) m.push_list(src.model);
+            if (n + src.model.size() > kLongest)
+                break;
+            if (attempt([&] { l.push(src.list()); }, src.model.size() > 0))
+                m.push_list(src.model);
             break;
         case 24: {
             tavrel_fuzz::begin("add of a list", which);
-            if (n + src.model.size() > kLongest) break;
+            if (n + src.model.size() > kLongest)
+                break;
             bool appends = false;
             for (void* p : src.model.items) appends = appends || !m.indexed(p);
             const bool allocates = src.model.size() > 0 && (!m.has_index || appends);
-            if (attempt([&] { l.add(src.list()); }, allocates)) m.add_list(src.model);
+            if (attempt([&] { l.add(src.list()); }, allocates))
+                m.add_list(src.model);
             break;
         }
         case 25: {
@@ -380,13 +409,18 @@ private:
             const int count = 1 + static_cast<int>(m_in.below(12));
             const int stride = static_cast<int>(m_in.below(4));
             const int room = kPool - 1 - (count - 1) * stride;
-            if (room < 0) break;
+            if (room < 0)
+                break;
             const int first = static_cast<int>(m_in.below(static_cast<unsigned>(room) + 1));
             const bool rev = m_in.flag();
             std::vector<void*> array_items;
             for (int k = 0; k < count; ++k) array_items.push_back(&g_ints[first + k * stride]);
             std::optional<List>& spare = s.place[1 - s.current];
-            if (attempt([&] { spare.emplace(&g_ints[first], count, stride * sizeof(int), rev ? 1 : 0); }, true)) {
+            if (attempt(
+                    [&] {
+                        spare.emplace(&g_ints[first], count, stride * sizeof(int), rev ? 1 : 0);
+                    },
+                    true)) {
                 s.place[s.current].reset();
                 s.current = 1 - s.current;
                 s.model = ListModel::from_array(array_items, rev);
@@ -425,7 +459,8 @@ private:
         if (ll.count > 0) {
             FUZZ_CHECK(ll.crnt_i >= 0 && ll.crnt_i < ll.count);
             FUZZ_CHECK(ll.crnt == nodes[ll.crnt_i]);
-            if (m.cursor >= 0) FUZZ_CHECK(ll.crnt_i == m.cursor);
+            if (m.cursor >= 0)
+                FUZZ_CHECK(ll.crnt_i == m.cursor);
         }
 
         FUZZ_CHECK(ll.hash != nullptr);

@@ -42,7 +42,8 @@ private:
     MKParDirection direction()
     {
         const double u = m_in.number(), v = m_in.number();
-        if (m_raw.flag()) return MKParDirection(u, v);
+        if (m_raw.flag())
+            return MKParDirection(u, v);
         MKParDirection d;
         d.u() = u;
         d.v() = v;
@@ -51,7 +52,8 @@ private:
     MKParBox box()
     {
         switch (m_raw.below(6)) {
-        case 0: return MKParBox();
+        case 0:
+            return MKParBox();
         case 1: {
             const MKParPosition p = position();
             const MKParBox b(p);
@@ -84,12 +86,24 @@ private:
         const MKParBox a = box();
         const MKParBox b = box();
         switch (op % 6) {
-        case 0: check_access(a, b); break;
-        case 1: check_hull(a, b); break;
-        case 2: check_intersection(a, b); break;
-        case 3: check_overlap_and_containment(a, b); break;
-        case 4: check_translation(a); break;
-        default: check_extent(a); break;
+        case 0:
+            check_access(a, b);
+            break;
+        case 1:
+            check_hull(a, b);
+            break;
+        case 2:
+            check_intersection(a, b);
+            break;
+        case 3:
+            check_overlap_and_containment(a, b);
+            break;
+        case 4:
+            check_translation(a);
+            break;
+        default:
+            check_extent(a);
+            break;
         }
     }
 
@@ -110,17 +124,22 @@ private:
     {
         begin("hull");
         const MKParBox r = a | b;
-        FUZZ_CHECK(same(r, per_axis(a, b, [](const MKInterval& p, const MKInterval& q) { return p | q; })));
+        FUZZ_CHECK(same(r, per_axis(a, b, [](const MKInterval& p, const MKInterval& q) {
+                            return p | q;
+                        })));
         MKParBox c = a;
         FUZZ_CHECK(&(c |= b) == &c && same(c, r));
-        if (!empty(a) && !empty(b) && plain(a) && plain(b)) FUZZ_CHECK((r >> a) == 1 && (r >> b) == 1);
+        if (!empty(a) && !empty(b) && plain(a) && plain(b))
+            FUZZ_CHECK((r >> a) == 1 && (r >> b) == 1);
     }
 
     void check_intersection(const MKParBox& a, const MKParBox& b)
     {
         begin("intersection");
         const MKParBox r = a & b;
-        FUZZ_CHECK(same(r, per_axis(a, b, [](const MKInterval& p, const MKInterval& q) { return p & q; })));
+        FUZZ_CHECK(same(r, per_axis(a, b, [](const MKInterval& p, const MKInterval& q) {
+                            return p & q;
+                        })));
         check_intersection_forms(a, b, r, MKParBox(kWholeLine, kWholeLine));
     }
 
@@ -128,7 +147,9 @@ private:
     {
         begin("overlap and containment");
         const int o = (a.u_range() && b.u_range()) && (a.v_range() && b.v_range());
-        const MKParPosition p = m_raw.flag() ? position() : MKParPosition(m_in.near(a.high().u()), m_in.near(a.low().v()));
+        const MKParPosition p = m_raw.flag() ? position()
+                                             : MKParPosition(m_in.near(a.high().u()),
+                                                             m_in.near(a.low().v()));
         const int in = (a.u_range() >> p.u()) && (a.v_range() >> p.v());
         const int c = (a.u_range() >> b.u_range()) && (a.v_range() >> b.v_range());
         check_overlap_and_containment_forms(a, b, p, o, in, c);

@@ -25,7 +25,8 @@ using tavrel_fuzz::FuzzInput;
 std::unique_ptr<char[]> exact_string(const std::vector<char>& bytes)
 {
     std::unique_ptr<char[]> s(new char[bytes.size() + 1]);
-    if (!bytes.empty()) std::memcpy(s.get(), bytes.data(), bytes.size());
+    if (!bytes.empty())
+        std::memcpy(s.get(), bytes.data(), bytes.size());
     s[bytes.size()] = '\0';
     return s;
 }
@@ -53,13 +54,15 @@ public:
             std::vector<char> bytes;
             for (unsigned len = m_in.below(6); len > 0; --len) {
                 const char c = static_cast<char>(m_in.byte());
-                if (c != '\0') bytes.push_back(c);
+                if (c != '\0')
+                    bytes.push_back(c);
             }
             m_delims.push_back(exact_string(bytes));
         }
         for (Buffer& b : m_buffers) {
             std::vector<char> bytes;
-            for (unsigned len = m_in.below(48); len > 0; --len) bytes.push_back(static_cast<char>(m_in.byte()));
+            for (unsigned len = m_in.below(48); len > 0; --len)
+                bytes.push_back(static_cast<char>(m_in.byte()));
             b.length = bytes.size();
             b.text = exact_string(bytes);
             b.twin = exact_string(bytes);
@@ -70,12 +73,16 @@ public:
     {
         while (!m_in.done()) {
             step();
-            for (const Buffer& b : m_buffers) FUZZ_CHECK(std::memcmp(b.text.get(), b.twin.get(), b.length + 1) == 0);
+            for (const Buffer& b : m_buffers)
+                FUZZ_CHECK(std::memcmp(b.text.get(), b.twin.get(), b.length + 1) == 0);
         }
     }
 
 private:
-    const char* pick_delims() { return m_delims[m_in.below(static_cast<unsigned>(m_delims.size()))].get(); }
+    const char* pick_delims()
+    {
+        return m_delims[m_in.below(static_cast<unsigned>(m_delims.size()))].get();
+    }
 
     // The token's offset in its buffer, or -1 for none.
     static long offset(const char* token, const char* base)
@@ -101,7 +108,8 @@ private:
             FUZZ_CHECK(offset(got, b.text.get()) == offset(expected, b.twin.get()));
             break;
         }
-        case 1: case 2: {
+        case 1:
+        case 2: {
             tavrel_fuzz::begin("continue", which);
             const char* delims = pick_delims();
             Buffer& b = m_buffers[t.buffer];

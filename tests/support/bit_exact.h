@@ -37,8 +37,8 @@ inline testing::AssertionResult bits_match(const char* what, double actual, doub
     if (same_bits(actual, expected))
         return testing::AssertionSuccess();
     char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "%s: %a (0x%016llx), expected %a (0x%016llx)", what, actual,
-                  static_cast<unsigned long long>(bits_of(actual)), expected,
+    std::snprintf(buffer, sizeof buffer, "%s: %a (0x%016llx), expected %a (0x%016llx)", what,
+                  actual, static_cast<unsigned long long>(bits_of(actual)), expected,
                   static_cast<unsigned long long>(bits_of(expected)));
     return testing::AssertionFailure() << buffer;
 }
@@ -47,8 +47,9 @@ inline testing::AssertionResult bits_match(const char* what, double actual, doub
 template <class V, class W>
 testing::AssertionResult xyz_bits_match(const V& actual, const W& expected)
 {
-    for (const auto& r : {bits_match("x", actual.x(), expected.x()), bits_match("y", actual.y(), expected.y()),
-                          bits_match("z", actual.z(), expected.z())})
+    for (const auto& r :
+         {bits_match("x", actual.x(), expected.x()), bits_match("y", actual.y(), expected.y()),
+          bits_match("z", actual.z(), expected.z())})
         if (!r)
             return r;
     return testing::AssertionSuccess();
@@ -97,12 +98,29 @@ public:
         constexpr double inf = std::numeric_limits<double>::infinity();
         constexpr double nan = std::numeric_limits<double>::quiet_NaN();
         static const double table[] = {
-            0.0, -0.0, inf, -inf, nan, -nan,
-            std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
+            0.0,
+            -0.0,
+            inf,
+            -inf,
+            nan,
+            -nan,
+            std::numeric_limits<double>::denorm_min(),
+            -std::numeric_limits<double>::denorm_min(),
             std::numeric_limits<double>::min() / 3.0,  // a subnormal
-            std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
-            -std::numeric_limits<double>::max(), 1e300, -1e300, 1e-300,
-            1.0, -1.0, 0.001, -0.001, 0.000999, 0.0010001, 1e-9, 1e-10,
+            std::numeric_limits<double>::min(),
+            std::numeric_limits<double>::max(),
+            -std::numeric_limits<double>::max(),
+            1e300,
+            -1e300,
+            1e-300,
+            1.0,
+            -1.0,
+            0.001,
+            -0.001,
+            0.000999,
+            0.0010001,
+            1e-9,
+            1e-10,
         };
         return table[m_rng() % (sizeof table / sizeof table[0])];
     }
@@ -122,7 +140,10 @@ public:
     // An integer in [0, n).
     unsigned below(unsigned n) { return static_cast<unsigned>(m_rng() % n); }
 
-    double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_rng); }
+    double uniform(double low, double high)
+    {
+        return std::uniform_real_distribution<double>(low, high)(m_rng);
+    }
 
 private:
     std::mt19937_64 m_rng;

@@ -21,8 +21,7 @@ inline bool read_dump(const MKTransf& t, const char* label, std::string& text)
     std::rewind(f);
     char buf[512];
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        text.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
     std::fclose(f);
     return true;
 }

@@ -27,14 +27,16 @@ void* allocate(std::size_t n, std::size_t alignment)
 {
     if (fails_now())
         throw std::bad_alloc();
-    if (n == 0) n = 1;
+    if (n == 0)
+        n = 1;
     void* p = nullptr;
     if (alignment <= alignof(std::max_align_t)) {
         p = std::malloc(n);
     } else if (posix_memalign(&p, alignment, n) != 0) {
         p = nullptr;
     }
-    if (p == nullptr) throw std::bad_alloc();
+    if (p == nullptr)
+        throw std::bad_alloc();
     ++t_live;
     return p;
 }
@@ -50,7 +52,8 @@ void* allocate_nothrow(std::size_t n, std::size_t alignment) noexcept
 
 void release(void* p) noexcept
 {
-    if (p == nullptr) return;
+    if (p == nullptr)
+        return;
     --t_live;
     std::free(p);
 }
@@ -77,10 +80,22 @@ long live_allocations() { return t_live; }
 
 void* operator new(std::size_t n) { return allocate(n, kDefault); }
 void* operator new[](std::size_t n) { return allocate(n, kDefault); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return allocate_nothrow(n, kDefault); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return allocate_nothrow(n, kDefault); }
-void* operator new(std::size_t n, std::align_val_t a) { return allocate(n, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t n, std::align_val_t a) { return allocate(n, static_cast<std::size_t>(a)); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+{
+    return allocate_nothrow(n, kDefault);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
+{
+    return allocate_nothrow(n, kDefault);
+}
+void* operator new(std::size_t n, std::align_val_t a)
+{
+    return allocate(n, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t n, std::align_val_t a)
+{
+    return allocate(n, static_cast<std::size_t>(a));
+}
 void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept
 {
     return allocate_nothrow(n, static_cast<std::size_t>(a));

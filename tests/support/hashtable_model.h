@@ -20,7 +20,10 @@ public:
     explicit SlotModel(std::size_t s = 0) : m_slots(16 * s), m_count(s) {}
 
     // Whether the next add of non-null data grows the table first.
-    bool grows_at_next_add() const { return !(m_slots.size() * 0.5 > static_cast<double>(m_count)); }
+    bool grows_at_next_add() const
+    {
+        return !(m_slots.size() * 0.5 > static_cast<double>(m_count));
+    }
 
     void add(void* data, void* key)
     {
@@ -29,7 +32,8 @@ public:
             }
             return;
         }
-        if (grows_at_next_add()) grow();
+        if (grows_at_next_add())
+            grow();
         m_slots[free_slot(m_slots, key)] = UTILHashEntry{data, key, 0};
         ++m_count;
     }
@@ -41,7 +45,8 @@ public:
     int remove(void* key)
     {
         const long i = live_slot(m_slots, key);
-        if (i < 0) return 0;
+        if (i < 0)
+            return 0;
         m_slots[i].deleted = 1;
         return 1;
     }
@@ -49,7 +54,8 @@ public:
     void* getnext(std::size_t& i) const
     {
         while (i < m_slots.size() && !is_live(m_slots[i])) ++i;
-        if (i >= m_slots.size()) return nullptr;
+        if (i >= m_slots.size())
+            return nullptr;
         return m_slots[i++].data;
     }
     void clear()
@@ -62,7 +68,8 @@ public:
     {
         std::vector<void*> out;
         for (const UTILHashEntry& e : m_slots)
-            if (is_live(e)) out.push_back(e.data);
+            if (is_live(e))
+                out.push_back(e.data);
         return out;
     }
 
@@ -83,11 +90,14 @@ private:
     }
     static long live_slot(const std::vector<UTILHashEntry>& s, void* key)
     {
-        if (s.empty()) return -1;
+        if (s.empty())
+            return -1;
         std::size_t i = home(s, key);
         for (std::size_t steps = 0; s[i].data != nullptr; ++steps) {
-            if (s[i].key == key && s[i].deleted == 0) return static_cast<long>(i);
-            if (steps == s.size()) return -1;
+            if (s[i].key == key && s[i].deleted == 0)
+                return static_cast<long>(i);
+            if (steps == s.size())
+                return -1;
             i = jump(s, i);
         }
         return -1;
@@ -96,8 +106,10 @@ private:
     {
         std::size_t i = home(s, key);
         while (s[i].data != nullptr) {
-            if (s[i].key == key) s[i].deleted = 1;
-            if (s[i].deleted != 0) break;
+            if (s[i].key == key)
+                s[i].deleted = 1;
+            if (s[i].deleted != 0)
+                break;
             i = jump(s, i);
         }
         return i;
@@ -106,7 +118,8 @@ private:
     {
         std::vector<UTILHashEntry> fresh(m_slots.empty() ? 8 : 8 * m_slots.size());
         for (const UTILHashEntry& e : m_slots) {
-            if (!is_live(e)) continue;
+            if (!is_live(e))
+                continue;
             const std::size_t i = free_slot(fresh, e.key);
             void* data = fresh[i].data == nullptr ? e.data : get(e.key);
             fresh[i] = UTILHashEntry{data, e.key, 0};

@@ -18,11 +18,13 @@ namespace tavrel_test {
 template <class Compare>
 void reference_sort(std::vector<void*>& s, Compare cmp, int lo, int hi)
 {
-    if (lo >= hi) return;
+    if (lo >= hi)
+        return;
     std::swap(s[lo], s[(lo + hi) / 2]);
     int last = lo;
     for (int k = lo + 1; k <= hi; ++k)
-        if (cmp(s[lo], s[k]) < 0) std::swap(s[++last], s[k]);
+        if (cmp(s[lo], s[k]) < 0)
+            std::swap(s[++last], s[k]);
     std::swap(s[lo], s[last]);
     reference_sort(s, cmp, lo, last - 1);
     reference_sort(s, cmp, last + 1, hi);
@@ -33,8 +35,8 @@ public:
     std::vector<void*> items;  // logical order
     bool reversed = false;
     bool has_index = false;
-    std::set<void*> keys;      // what the index reports; meaningless without an index
-    int cursor = -1;           // physical position, -1 when not fixed
+    std::set<void*> keys;  // what the index reports; meaningless without an index
+    int cursor = -1;       // physical position, -1 when not fixed
 
     // The list made from an array: `items` in array order, no index, the cursor on the last
     // node.
@@ -42,7 +44,8 @@ public:
     {
         ListModel m;
         m.items = array_items;
-        if (reversed) std::reverse(m.items.begin(), m.items.end());
+        if (reversed)
+            std::reverse(m.items.begin(), m.items.end());
         m.reversed = reversed;
         m.cursor = static_cast<int>(array_items.size()) - 1;
         return m;
@@ -65,7 +68,8 @@ public:
     bool ins(void* p, int i)
     {
         const int n = size();
-        if (i < 0 || i > n) return false;
+        if (i < 0 || i > n)
+            return false;
         if (i == n) {
             push(p);
             return true;
@@ -79,7 +83,8 @@ public:
     }
     void* pop()
     {
-        if (items.empty()) return nullptr;
+        if (items.empty())
+            return nullptr;
         void* p = items.back();
         items.pop_back();
         forget(p);
@@ -90,7 +95,8 @@ public:
     bool remove_at(int i)
     {
         const int n = size();
-        if (i < 0 || i >= n) return false;
+        if (i < 0 || i >= n)
+            return false;
         void* p = items[i];
         const int phys = physical(i);
         items.erase(items.begin() + i);
@@ -139,7 +145,8 @@ public:
     int find_from(int start, Match match)
     {
         const int n = size();
-        if (start >= n) return -1;
+        if (start >= n)
+            return -1;
         for (int k = start; k < n; ++k) {
             if (match(items[k])) {
                 visit(k);
@@ -155,20 +162,24 @@ public:
     }
     bool remove_item(void* p, int start)
     {
-        if (items.empty()) return false;
+        if (items.empty())
+            return false;
         const int k = find_from(p, start);
         return k >= 0 && remove_at(k);
     }
     void add(void* p)
     {
         build_index();
-        if (keys.count(p) == 0) push(p);
+        if (keys.count(p) == 0)
+            push(p);
     }
     template <class Compare>
     void sort(Compare cmp, int lo, int hi)
     {
-        if (hi == -1) hi = size() - 1;
-        if (lo >= hi) return;
+        if (hi == -1)
+            hi = size() - 1;
+        if (lo >= hi)
+            return;
         reference_sort(items, cmp, lo, hi);
         cursor = -1;
     }
@@ -181,7 +192,8 @@ public:
     // `other`, no index.
     void assign(ListModel& other)
     {
-        if (&other == this) return;
+        if (&other == this)
+            return;
         const std::vector<void*> source = other.items;
         const bool rev = other.reversed;
         other.read_whole();
@@ -196,7 +208,8 @@ public:
     {
         const std::vector<void*> source = other.items;
         other.read_whole();
-        if (!items.empty()) del_all();
+        if (!items.empty())
+            del_all();
         reversed = other.reversed;
         for (void* p : source) push(p);
     }
@@ -208,29 +221,35 @@ public:
     }
     void add_list(ListModel& other)
     {
-        if (other.items.empty()) return;
+        if (other.items.empty())
+            return;
         const std::vector<void*> source = other.items;
         other.read_whole();
         build_index();
         for (void* p : source)
-            if (keys.count(p) == 0) push(p);
+            if (keys.count(p) == 0)
+                push(p);
     }
 
 private:
     void enter(void* p)
     {
-        if (has_index) keys.insert(p);
+        if (has_index)
+            keys.insert(p);
     }
     void forget(void* p)
     {
-        if (has_index) keys.erase(p);
+        if (has_index)
+            keys.erase(p);
     }
     void build_index()
     {
-        if (has_index) return;
+        if (has_index)
+            return;
         has_index = true;
         keys = std::set<void*>(items.begin(), items.end());
-        if (!items.empty()) read_whole();
+        if (!items.empty())
+            read_whole();
     }
 };
 

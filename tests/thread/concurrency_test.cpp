@@ -39,7 +39,11 @@ int private_work(int seed)
     list.reverse();
     list.add(&ints[0]);
     wrong += list.num_entry() != static_cast<int>(ints.size());
-    list.qsort([](const void* a, const void* b) { return *static_cast<const int*>(a) - *static_cast<const int*>(b); }, 0, -1);
+    list.qsort(
+        [](const void* a, const void* b) {
+            return *static_cast<const int*>(a) - *static_cast<const int*>(b);
+        },
+        0, -1);
     for (int i = 1; i < list.num_entry(); ++i)
         wrong += *static_cast<int*>(list[i - 1]) < *static_cast<int*>(list[i]);  // descending
     AMK_Lin_List copy(list);
@@ -49,16 +53,21 @@ int private_work(int seed)
     }
 
     UTILHashTable table;
-    for (std::uintptr_t k = 0; k < 400; ++k) table.add(data(k), key(k + static_cast<std::uintptr_t>(seed) * 1000));
-    for (std::uintptr_t k = 0; k < 400; k += 2) wrong += table.remove(key(k + static_cast<std::uintptr_t>(seed) * 1000)) != 1;
     for (std::uintptr_t k = 0; k < 400; ++k)
-        wrong += table.get(key(k + static_cast<std::uintptr_t>(seed) * 1000)) != (k % 2 == 0 ? nullptr : data(k));
+        table.add(data(k), key(k + static_cast<std::uintptr_t>(seed) * 1000));
+    for (std::uintptr_t k = 0; k < 400; k += 2)
+        wrong += table.remove(key(k + static_cast<std::uintptr_t>(seed) * 1000)) != 1;
+    for (std::uintptr_t k = 0; k < 400; ++k)
+        wrong += table.get(key(k + static_cast<std::uintptr_t>(seed) * 1000)) !=
+                 (k % 2 == 0 ? nullptr : data(k));
 
     std::string text;
-    for (int i = 0; i < 200; ++i) text += "token" + std::to_string(i + seed) + (i % 2 == 0 ? " " : ",,");
+    for (int i = 0; i < 200; ++i)
+        text += "token" + std::to_string(i + seed) + (i % 2 == 0 ? " " : ",,");
     MKStringTokenizer tokenizer;
     int tokens = 0;
-    for (char* t = tokenizer.MKStrTokR(&text[0], " ,"); t != nullptr; t = tokenizer.MKStrTokR(nullptr, " ,")) {
+    for (char* t = tokenizer.MKStrTokR(&text[0], " ,"); t != nullptr;
+         t = tokenizer.MKStrTokR(nullptr, " ,")) {
         wrong += std::string(t) != "token" + std::to_string(tokens + seed);
         ++tokens;
     }

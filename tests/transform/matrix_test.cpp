@@ -55,7 +55,8 @@ TEST(Matrix, RowVectorAgainstColumnVector)
     // v x A takes the rows of A as images of the axes: 1*row0 - 1*row1 + 2*row2.
     expect_xyz(v * kA, 11, 13, 17);
     expect_xyz(kA * v, 5, 11, 19);
-    expect_xyz(kA * v, (v * kA.transpose()).x(), (v * kA.transpose()).y(), (v * kA.transpose()).z());
+    expect_xyz(kA * v, (v * kA.transpose()).x(), (v * kA.transpose()).y(),
+               (v * kA.transpose()).z());
     const MKPosition p(1, -1, 2);
     expect_xyz(p * kA, 11, 13, 17);
     expect_xyz(kA * p, 5, 11, 19);
@@ -102,7 +103,10 @@ TEST(Matrix, SumsOfThreeProductsRunLeftToRight)
     // beside 1, (t0 + t1) + t2 differs from t0 + (t1 + t2) in the first row and from
     // (t0 + t2) + t1 in the second.
     const MKMatrix ones(MKVector(1, 1, 1), MKVector(1, 1, 1), MKVector(1, 1, 1));
-    struct Case { MKVector v; double sum; };
+    struct Case {
+        MKVector v;
+        double sum;
+    };
     const Case cases[] = {
         {{1, 1e16, -1e16}, 0.0},
         {{1e16, 1, -1e16}, 0.0},
@@ -124,8 +128,12 @@ TEST(Matrix, SumsOfThreeProductsRunLeftToRight)
 
 TEST(RotationMatrix, TurnsCounterClockwiseSeenFromTheAxisTip)
 {
-    expect_rows(GetRotationMatrix(PI_by_2, MKZAxis), {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, kTrigRounding);
-    struct Case { const char* what; MKVector axis, from, to; };
+    expect_rows(GetRotationMatrix(PI_by_2, MKZAxis), {0, 1, 0}, {-1, 0, 0}, {0, 0, 1},
+                kTrigRounding);
+    struct Case {
+        const char* what;
+        MKVector axis, from, to;
+    };
     const Case cases[] = {
         {"about z, x goes to y", kZ, kX, kY},
         {"about x, y goes to z", kX, kY, kZ},
@@ -145,7 +153,8 @@ TEST(RotationMatrix, TurnsCounterClockwiseSeenFromTheAxisTip)
 TEST(RotationMatrix, ZeroAngleIsExactlyTheIdentity)
 {
     for (const MKVector& axis : {kX, MKVector(1, 2, 3), MKVector(-0.3, 0.5, -7), kNull}) {
-        SCOPED_TRACE(testing::Message() << "axis " << axis.x() << " " << axis.y() << " " << axis.z());
+        SCOPED_TRACE(testing::Message()
+                     << "axis " << axis.x() << " " << axis.y() << " " << axis.z());
         expect_rows(GetRotationMatrix(0.0, axis), kX, kY, kZ);
     }
 }
@@ -154,12 +163,14 @@ TEST(RotationMatrix, AxisWithoutDirectionLeavesCosineOnTheDiagonal)
 {
     const double c = std::cos(1.0);
     for (const MKVector& axis : {kNull, MKVector(1e-10, 0, 0), MKVector(0, 3e-10, -3e-10)}) {
-        SCOPED_TRACE(testing::Message() << "axis " << axis.x() << " " << axis.y() << " " << axis.z());
+        SCOPED_TRACE(testing::Message()
+                     << "axis " << axis.x() << " " << axis.y() << " " << axis.z());
         expect_rows(GetRotationMatrix(1.0, axis), {c, 0, 0}, {0, c, 0}, {0, 0, c});
     }
     // The bound is MK_RESNOR, read at the call.
     ScopedGlobal<double> resnor(MK_RESNOR, 1e-12);
-    EXPECT_NEAR(GetRotationMatrix(PI_by_2, MKVector(0, 0, 1e-10)).element(0, 1), 1.0, kTrigRounding);
+    EXPECT_NEAR(GetRotationMatrix(PI_by_2, MKVector(0, 0, 1e-10)).element(0, 1), 1.0,
+                kTrigRounding);
 }
 
 TEST(RotationMatrix, IsOrthogonalAndUndoneByTheOppositeAngle)

@@ -18,15 +18,14 @@ std::string dump(const MKTransf& t, const char* label)
     return text;
 }
 
-const char kIdentityBody[] =
-    "\n Affine part : \n"
-    "       1.000000        0.000000        0.000000\n"
-    "       0.000000        1.000000        0.000000\n"
-    "       0.000000        0.000000        1.000000\n"
-    "\n Translation part : \n"
-    "       0.000000        0.000000        0.000000\n"
-    "\n Scaling part : \n"
-    "       1.000000\n\n";
+const char kIdentityBody[] = "\n Affine part : \n"
+                             "       1.000000        0.000000        0.000000\n"
+                             "       0.000000        1.000000        0.000000\n"
+                             "       0.000000        0.000000        1.000000\n"
+                             "\n Translation part : \n"
+                             "       0.000000        0.000000        0.000000\n"
+                             "\n Scaling part : \n"
+                             "       1.000000\n\n";
 
 TEST(TransformDump, IdentityLayout)
 {
@@ -46,15 +45,14 @@ TEST(TransformDump, NumbersFillFifteenCharactersOrMore)
     const MKMatrix a(MKVector(-0.5, 12345678.5, 0.0000004), MKVector(0, 1, 0), MKVector(0, 0, 1));
     // Flags are not written; numbers round to six decimals.
     const MKTransf t(a, MKVector(123456789.25, 4.0, 7.1234564), -3.0, 1, 1, 1);
-    EXPECT_EQ(dump(t, "M"),
-              "M\n Affine part : \n"
-              "      -0.500000 12345678.500000        0.000000\n"
-              "       0.000000        1.000000        0.000000\n"
-              "       0.000000        0.000000        1.000000\n"
-              "\n Translation part : \n"
-              "123456789.250000        4.000000        7.123456\n"
-              "\n Scaling part : \n"
-              "      -3.000000\n\n");
+    EXPECT_EQ(dump(t, "M"), "M\n Affine part : \n"
+                            "      -0.500000 12345678.500000        0.000000\n"
+                            "       0.000000        1.000000        0.000000\n"
+                            "       0.000000        0.000000        1.000000\n"
+                            "\n Translation part : \n"
+                            "123456789.250000        4.000000        7.123456\n"
+                            "\n Scaling part : \n"
+                            "      -3.000000\n\n");
 }
 
 TEST(TransformDump, NullStreamWritesNothing)

@@ -22,15 +22,19 @@ TEST(TransformFactories, SimpleFactoriesSetAllSixFields)
 {
     expect_fields(GetScaleTransf(2.5), kIdentity, MKVector(), 2.5, 0, 0, 0);
     EXPECT_EQ(GetScaleTransf(1.0) == MKTransf(), 1);
-    expect_fields(GetTranslateTransf(MKVector(1, -2, 3)), kIdentity, MKVector(1, -2, 3), 1.0, 0, 0, 0);
+    expect_fields(GetTranslateTransf(MKVector(1, -2, 3)), kIdentity, MKVector(1, -2, 3), 1.0, 0, 0,
+                  0);
 
     const MKMatrix odd(MKVector(1, 2, 3), MKVector(4, 5, 6), MKVector(7, 8, 9));
-    expect_fields(GetRestoreTransf(odd, MKVector(0, 1, 0), -2.0, 3, 4, 5), odd, MKVector(0, 1, 0), -2.0, 3, 4, 5);
-    const MKTransf from = GetRotateTransf(0.4, MKVector(1, 2, 2)) * GetTranslateTransf(MKVector(1, 0, 0));
+    expect_fields(GetRestoreTransf(odd, MKVector(0, 1, 0), -2.0, 3, 4, 5), odd, MKVector(0, 1, 0),
+                  -2.0, 3, 4, 5);
+    const MKTransf from = GetRotateTransf(0.4, MKVector(1, 2, 2)) *
+                          GetTranslateTransf(MKVector(1, 0, 0));
     const MKTransf back = GetRestoreTransf(from.get_affine_part(), from.get_translation_part(),
                                            from.get_scaling_part(), from.get_rotate_flag(),
                                            from.get_reflect_flag(), from.get_shear_flag());
-    expect_fields(back, from.get_affine_part(), from.get_translation_part(), from.get_scaling_part(), 1, 0, 0);
+    expect_fields(back, from.get_affine_part(), from.get_translation_part(),
+                  from.get_scaling_part(), 1, 0, 0);
 }
 
 TEST(TransformFactories, ThreeFactorScaleSplitsDirectionAndLength)
@@ -54,9 +58,13 @@ TEST(TransformFactories, ThreeFactorScaleSplitsDirectionAndLength)
 
 TEST(TransformFactories, RotationAboutTheOrigin)
 {
-    struct Case { const char* what; double angle; int rotate; };
+    struct Case {
+        const char* what;
+        double angle;
+        int rotate;
+    };
     const Case cases[] = {
-        {"zero", 0.0, 0}, {"negative zero", -0.0, 0}, {"NaN turns", kNaN, 1},
+        {"zero", 0.0, 0},        {"negative zero", -0.0, 0}, {"NaN turns", kNaN, 1},
         {"quarter", PI_by_2, 1}, {"tiny", 1e-300, 1},
     };
     for (const Case& c : cases) {
@@ -70,7 +78,11 @@ TEST(TransformFactories, RotationAboutTheOrigin)
 
 TEST(TransformFactories, ReflectionRotateFlagSaysWhetherAxesMix)
 {
-    struct Case { const char* what; MKVector normal; int rotate; };
+    struct Case {
+        const char* what;
+        MKVector normal;
+        int rotate;
+    };
     const Case cases[] = {
         {"along z", {0, 0, 1}, 0},
         {"along -x, long", {-3, 0, 0}, 0},
@@ -93,7 +105,8 @@ TEST(TransformFactories, ReflectionRotateFlagSaysWhetherAxesMix)
     }
     expect_matrix(GetReflectTransf(MKVector(0, 0, 0)).get_affine_part(), kIdentity);
     expect_xyz(MKPosition(1, 2, 3) * GetReflectTransf(MKZAxis), 1, 2, -3);
-    expect_matrix(GetReflectTransf(MKVector(1, 2, 3)).get_affine_part(), GetReflectionMatrix(MKVector(1, 2, 3)));
+    expect_matrix(GetReflectTransf(MKVector(1, 2, 3)).get_affine_part(),
+                  GetReflectionMatrix(MKVector(1, 2, 3)));
 }
 
 TEST(TransformFactories, RotationAboutAnAxisThroughAPoint)
@@ -131,8 +144,8 @@ TEST(TransformFactories, ReflectionWithAPointKeepsThePlaneThroughMinusP)
         SCOPED_TRACE(testing::Message() << "normal " << n.x() << " " << n.y() << " " << n.z());
         const MKTransf f = GetReflectTransf(n);
         const MKPosition tr = p * f.get_affine_part() - MKVector(p.x(), p.y(), p.z());
-        expect_fields(GetReflectTransf(p, n), f.get_affine_part(), MKVector(tr.x(), tr.y(), tr.z()), 1.0,
-                      f.get_rotate_flag(), 1, 0);
+        expect_fields(GetReflectTransf(p, n), f.get_affine_part(), MKVector(tr.x(), tr.y(), tr.z()),
+                      1.0, f.get_rotate_flag(), 1, 0);
     }
 }
 
@@ -145,8 +158,8 @@ TEST(TransformFactories, CoordinateFrameTakesLocalToGlobal)
 
     // Axes z, then x: local (a, b, c) goes to origin + a z + b x + c y.
     const MKTransf frame = GetCoordinateTransf(origin, MKZAxis, MKUnitVector(1, 0, 1));
-    expect_fields(frame, MKMatrix(MKVector(0, 0, 1), MKVector(1, 0, 0), MKVector(0, 1, 0)), MKVector(1, 2, 3), 1.0,
-                  1, 0, 0, kTrigRounding);
+    expect_fields(frame, MKMatrix(MKVector(0, 0, 1), MKVector(1, 0, 0), MKVector(0, 1, 0)),
+                  MKVector(1, 2, 3), 1.0, 1, 0, 0, kTrigRounding);
     expect_xyz(MKPosition(10, 20, 30) * frame, 21, 32, 13, kTrigRounding);
     expect_xyz(MKPosition(21, 32, 13) * frame.inverse(), 10, 20, 30, kTrigRounding);
     // A direction is only turned into the global frame.
@@ -154,22 +167,31 @@ TEST(TransformFactories, CoordinateFrameTakesLocalToGlobal)
 
     // w along u leaves no second axis, and so no third.
     const MKTransf flat = GetCoordinateTransf(origin, MKYAxis, MKUnitVector(0, -2, 0));
-    expect_fields(flat, MKMatrix(MKVector(0, 1, 0), MKVector(), MKVector()), MKVector(1, 2, 3), 1.0, 1, 0, 0);
+    expect_fields(flat, MKMatrix(MKVector(0, 1, 0), MKVector(), MKVector()), MKVector(1, 2, 3), 1.0,
+                  1, 0, 0);
 }
 
 TEST(TransformToXYPlane, TurnsTheNormalOntoZ)
 {
     const MKPosition p(1, -2, 3);
     const double r3 = 1.0 / (3.0 * std::sqrt(2.0));
-    struct Case { const char* what; MKUnitVector n; MKMatrix affine; int rotate; };
+    struct Case {
+        const char* what;
+        MKUnitVector n;
+        MKMatrix affine;
+        int rotate;
+    };
     const Case cases[] = {
         {"along z: nothing to turn", {0, 0, 1}, kIdentity, 0},
         // r = 0 is not above MK_RESABS: the turn about x is skipped (it would divide 0 by 0).
         {"along x", {1, 0, 0}, {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}, 1},
         {"along -z: a half turn about x", {0, 0, -1}, {{1, 0, 0}, {0, -1, 0}, {0, 0, -1}}, 1},
         {"along y", {0, 1, 0}, {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}}, 1},
-        {"general position", {1, 2, 2},
-         {{2 * std::sqrt(2.0) / 3, 0, 1.0 / 3}, {-r3, 1 / std::sqrt(2.0), 2.0 / 3}, {-r3, -1 / std::sqrt(2.0), 2.0 / 3}},
+        {"general position",
+         {1, 2, 2},
+         {{2 * std::sqrt(2.0) / 3, 0, 1.0 / 3},
+          {-r3, 1 / std::sqrt(2.0), 2.0 / 3},
+          {-r3, -1 / std::sqrt(2.0), 2.0 / 3}},
          1},
     };
     for (const Case& c : cases) {
@@ -184,7 +206,8 @@ TEST(TransformToXYPlane, TurnsTheNormalOntoZ)
     expect_matrix(get_transform_to_xy_plane(MKUnitVector(0, 0, -1), p).get_affine_part(),
                   GetRotationMatrix(-std::atan2(0.0, -1.0), MKXAxis).transpose());
     // The translation is exactly -p whatever the normal.
-    expect_xyz(get_transform_to_xy_plane(MKUnitVector(0.3, -0.1, 0.7), MKPosition(0.1, 0.2, 0.3)).get_translation_part(),
+    expect_xyz(get_transform_to_xy_plane(MKUnitVector(0.3, -0.1, 0.7), MKPosition(0.1, 0.2, 0.3))
+                   .get_translation_part(),
                -0.1, -0.2, -0.3);
 }
 
@@ -192,7 +215,11 @@ TEST(TransformToXYPlane, TurnAboutXNeedsMoreThanResabs)
 {
     const MKUnitVector n(0, 1, 1);
     const double r = std::sqrt(n.z() * n.z() + n.y() * n.y());
-    struct Case { const char* what; double resabs; bool turns; };
+    struct Case {
+        const char* what;
+        double resabs;
+        bool turns;
+    };
     const Case cases[] = {
         {"r above the bound", std::nextafter(r, 0.0), true},
         {"r exactly on the bound", r, false},

@@ -35,8 +35,7 @@ double e(const MKMatrix& m, int i, int j) { return m.element(i, j); }
 R row_times(R v, const MKMatrix& m)
 {
     double r[3];
-    for (int j = 0; j < 3; ++j)
-        r[j] = v.x_ * e(m, 0, j) + v.y_ * e(m, 1, j) + v.z_ * e(m, 2, j);
+    for (int j = 0; j < 3; ++j) r[j] = v.x_ * e(m, 0, j) + v.y_ * e(m, 1, j) + v.z_ * e(m, 2, j);
     return {r[0], r[1], r[2]};
 }
 
@@ -44,8 +43,7 @@ R row_times(R v, const MKMatrix& m)
 R times_column(const MKMatrix& m, R v)
 {
     double r[3];
-    for (int i = 0; i < 3; ++i)
-        r[i] = e(m, i, 0) * v.x_ + e(m, i, 1) * v.y_ + e(m, i, 2) * v.z_;
+    for (int i = 0; i < 3; ++i) r[i] = e(m, i, 0) * v.x_ + e(m, i, 1) * v.y_ + e(m, i, 2) * v.z_;
     return {r[0], r[1], r[2]};
 }
 
@@ -54,7 +52,9 @@ MKMatrix product(const MKMatrix& a, const MKMatrix& b)
     MKMatrix r;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            r.set_element(i, j, e(a, i, 0) * e(b, 0, j) + e(a, i, 1) * e(b, 1, j) + e(a, i, 2) * e(b, 2, j));
+            r.set_element(i, j,
+                          e(a, i, 0) * e(b, 0, j) + e(a, i, 1) * e(b, 1, j) +
+                              e(a, i, 2) * e(b, 2, j));
     return r;
 }
 
@@ -62,8 +62,7 @@ MKMatrix transposed(const MKMatrix& m)
 {
     MKMatrix r;
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            r.set_element(i, j, e(m, j, i));
+        for (int j = 0; j < 3; ++j) r.set_element(i, j, e(m, j, i));
     return r;
 }
 
@@ -94,8 +93,7 @@ MKMatrix reflection(R normal)
     MKMatrix r;
     for (int i = 0; i < 3; ++i) {
         const double k = c[i] * -2.0;
-        for (int j = 0; j < 3; ++j)
-            r.set_element(i, j, k * c[j]);
+        for (int j = 0; j < 3; ++j) r.set_element(i, j, k * c[j]);
         r.set_element(i, i, e(r, i, i) + 1.0);
     }
     return r;
@@ -115,7 +113,8 @@ MKTransf compose(const MKTransf& a, const MKTransf& b)
     const R bt = of(b.get_translation_part());
     return MKTransf(product(a.get_affine_part(), b.get_affine_part()),
                     MKVector(at.x_ * bs + bt.x_, at.y_ * bs + bt.y_, at.z_ * bs + bt.z_),
-                    bs * a.get_scaling_part(), truth(a.get_rotate_flag()) | truth(b.get_rotate_flag()),
+                    bs * a.get_scaling_part(),
+                    truth(a.get_rotate_flag()) | truth(b.get_rotate_flag()),
                     truth(a.get_reflect_flag()) ^ truth(b.get_reflect_flag()),
                     truth(a.get_shear_flag()) | truth(b.get_shear_flag()));
 }
@@ -158,9 +157,11 @@ testing::AssertionResult matrix_bits_match(const MKMatrix& actual, const MKMatri
 {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
-            const char* names[3][3] = {{"(0, 0)", "(0, 1)", "(0, 2)"}, {"(1, 0)", "(1, 1)", "(1, 2)"},
+            const char* names[3][3] = {{"(0, 0)", "(0, 1)", "(0, 2)"},
+                                       {"(1, 0)", "(1, 1)", "(1, 2)"},
                                        {"(2, 0)", "(2, 1)", "(2, 2)"}};
-            const testing::AssertionResult r = bits_match(names[i][j], e(actual, i, j), e(expected, i, j));
+            const testing::AssertionResult r = bits_match(names[i][j], e(actual, i, j),
+                                                          e(expected, i, j));
             if (!r)
                 return r;
         }
@@ -169,7 +170,8 @@ testing::AssertionResult matrix_bits_match(const MKMatrix& actual, const MKMatri
 
 testing::AssertionResult transf_bits_match(const MKTransf& actual, const MKTransf& expected)
 {
-    testing::AssertionResult r = matrix_bits_match(actual.get_affine_part(), expected.get_affine_part());
+    testing::AssertionResult r = matrix_bits_match(actual.get_affine_part(),
+                                                   expected.get_affine_part());
     if (!r)
         return r << " in the affine part";
     r = xyz_bits_match(actual.get_translation_part(), expected.get_translation_part());
@@ -182,9 +184,9 @@ testing::AssertionResult transf_bits_match(const MKTransf& actual, const MKTrans
         actual.get_reflect_flag() != expected.get_reflect_flag() ||
         actual.get_shear_flag() != expected.get_shear_flag())
         return testing::AssertionFailure()
-               << "flags " << actual.get_rotate_flag() << actual.get_reflect_flag() << actual.get_shear_flag()
-               << ", expected " << expected.get_rotate_flag() << expected.get_reflect_flag()
-               << expected.get_shear_flag();
+               << "flags " << actual.get_rotate_flag() << actual.get_reflect_flag()
+               << actual.get_shear_flag() << ", expected " << expected.get_rotate_flag()
+               << expected.get_reflect_flag() << expected.get_shear_flag();
     return testing::AssertionSuccess();
 }
 
@@ -196,8 +198,7 @@ MKMatrix random_matrix(special_doubles& d)
 {
     MKMatrix m;
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            m.set_element(i, j, d.next());
+        for (int j = 0; j < 3; ++j) m.set_element(i, j, d.next());
     return m;
 }
 
@@ -214,7 +215,8 @@ MKTransf random_transf(special_doubles& d)
 {
     switch (d.below(6)) {
     case 0:
-        return GetRotateTransf(d.uniform(-4.0, 4.0), vec(random_r(d))) * GetTranslateTransf(vec(random_r(d)));
+        return GetRotateTransf(d.uniform(-4.0, 4.0), vec(random_r(d))) *
+               GetTranslateTransf(vec(random_r(d)));
     case 1:
         return GetScaleTransf(d.next(), d.next(), d.next());
     case 2: {
@@ -222,8 +224,8 @@ MKTransf random_transf(special_doubles& d)
         return GetReflectTransf(pos(random_r(d)), MKUnitVector(n.x_, n.y_, n.z_));
     }
     default:
-        return MKTransf(random_matrix(d), vec(random_r(d)), d.next(), random_flag(d), random_flag(d),
-                        random_flag(d));
+        return MKTransf(random_matrix(d), vec(random_r(d)), d.next(), random_flag(d),
+                        random_flag(d), random_flag(d));
     }
 }
 
@@ -282,7 +284,8 @@ TEST(MatrixFormulas, Factories)
         const double s = d.next();
         const R v = random_r(d);
         ASSERT_TRUE(matrix_bits_match(GetScalingMatrix(s), diagonal(s, s, s))) << "case " << n;
-        ASSERT_TRUE(matrix_bits_match(GetScalingMatrix(v.x_, v.y_, v.z_), diagonal(v.x_, v.y_, v.z_)))
+        ASSERT_TRUE(
+            matrix_bits_match(GetScalingMatrix(v.x_, v.y_, v.z_), diagonal(v.x_, v.y_, v.z_)))
             << "case " << n;
         ASSERT_TRUE(matrix_bits_match(GetReflectionMatrix(vec(v)), reflection(v))) << "case " << n;
 
@@ -293,10 +296,8 @@ TEST(MatrixFormulas, Factories)
         const double c[3] = {axis.x_, axis.y_, axis.z_};
         MKMatrix turn;
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                turn.set_element(i, j, ((1.0 - 1.0) * c[i]) * c[j]);
-        for (int i = 0; i < 3; ++i)
-            turn.set_element(i, i, e(turn, i, i) + 1.0);
+            for (int j = 0; j < 3; ++j) turn.set_element(i, j, ((1.0 - 1.0) * c[i]) * c[j]);
+        for (int i = 0; i < 3; ++i) turn.set_element(i, i, e(turn, i, i) + 1.0);
         const R w = {c[0] * zero, c[1] * zero, c[2] * zero};
         turn.set_element(1, 2, e(turn, 1, 2) + w.x_);
         turn.set_element(2, 1, e(turn, 2, 1) - w.x_);
@@ -349,8 +350,8 @@ TEST(TransformFormulas, Application)
 // batch may work in (0 to 9, and an odd 33), out of place and in place, with an absent
 // transform among them. The element after the last must stay untouched.
 template <class V>
-void check_batch(void (*batch)(const V*, int, const MKTransf*, V*), R (*formula)(R, const MKTransf&),
-                 V (*make)(special_doubles&), std::uint64_t seed)
+void check_batch(void (*batch)(const V*, int, const MKTransf*, V*),
+                 R (*formula)(R, const MKTransf&), V (*make)(special_doubles&), std::uint64_t seed)
 {
     special_doubles d(seed);
     const std::size_t counts[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 33};
@@ -359,8 +360,7 @@ void check_batch(void (*batch)(const V*, int, const MKTransf*, V*), R (*formula)
             const MKTransf t = random_transf(d);
             const MKTransf* pt = d.below(8) == 0 ? nullptr : &t;
             std::vector<V> in;
-            for (std::size_t i = 0; i <= count; ++i)
-                in.push_back(make(d));
+            for (std::size_t i = 0; i <= count; ++i) in.push_back(make(d));
             const V sentinel = make(d);
             std::vector<V> out(count + 1, sentinel);
 
@@ -374,7 +374,8 @@ void check_batch(void (*batch)(const V*, int, const MKTransf*, V*), R (*formula)
             for (std::size_t i = 0; i < count; ++i) {
                 const R expected = pt ? formula(of(in[i]), t) : of(in[i]);
                 ASSERT_TRUE(xyz_bits_match(out[i], expected))
-                    << "element " << i << " of " << count << (in_place ? ", in place" : "") << ", case " << n;
+                    << "element " << i << " of " << count << (in_place ? ", in place" : "")
+                    << ", case " << n;
             }
             ASSERT_TRUE(xyz_bits_match(out[count], in_place ? in[count] : sentinel))
                 << "the element after " << count << ", case " << n;
@@ -416,7 +417,8 @@ TEST(TransformFormulas, CompositionInverseAndEquality)
         ASSERT_TRUE(transf_bits_match(none * b, b)) << "case " << n;
         ASSERT_TRUE(transf_bits_match(MKTransf::compose(&a, none), a)) << "case " << n;
         ASSERT_TRUE(transf_bits_match(MKTransf::compose(none, &b), b)) << "case " << n;
-        ASSERT_TRUE(transf_bits_match(MKTransf::compose(none, none), identity_transform())) << "case " << n;
+        ASSERT_TRUE(transf_bits_match(MKTransf::compose(none, none), identity_transform()))
+            << "case " << n;
 
         MKTransf c = a;
         c *= b;
@@ -433,7 +435,8 @@ TEST(TransformFormulas, CompositionInverseAndEquality)
 
         ASSERT_TRUE(transf_bits_match(a.inverse(), inverse(a))) << "case " << n;
         ASSERT_TRUE(transf_bits_match(MKTransf::inverse(&a), inverse(a))) << "case " << n;
-        ASSERT_TRUE(transf_bits_match(MKTransf::inverse(none), identity_transform())) << "case " << n;
+        ASSERT_TRUE(transf_bits_match(MKTransf::inverse(none), identity_transform()))
+            << "case " << n;
         ASSERT_TRUE(transf_bits_match(MKTransf(&a), a)) << "case " << n;
         ASSERT_TRUE(transf_bits_match(MKTransf(none), identity_transform())) << "case " << n;
 
@@ -460,24 +463,29 @@ TEST(TransformFormulas, Factories)
         const MKUnitVector u = random_unit(d), w = random_unit(d);
         const MKTransf to_p(identity(), vec(p), 1.0, 0, 0, 0);
 
-        ASSERT_TRUE(transf_bits_match(GetScaleTransf(s), MKTransf(identity(), MKVector(), s, 0, 0, 0)))
+        ASSERT_TRUE(
+            transf_bits_match(GetScaleTransf(s), MKTransf(identity(), MKVector(), s, 0, 0, 0)))
             << "case " << n;
         const double len = std::sqrt(v.x_ * v.x_ + v.y_ * v.y_ + v.z_ * v.z_);
         ASSERT_TRUE(transf_bits_match(GetScaleTransf(v.x_, v.y_, v.z_),
-                                      MKTransf(diagonal(v.x_ / len, v.y_ / len, v.z_ / len), MKVector(), len,
-                                               0, 0, 1)))
+                                      MKTransf(diagonal(v.x_ / len, v.y_ / len, v.z_ / len),
+                                               MKVector(), len, 0, 0, 1)))
             << "case " << n;
-        ASSERT_TRUE(transf_bits_match(GetTranslateTransf(vec(v)), MKTransf(identity(), vec(v), 1.0, 0, 0, 0)))
+        ASSERT_TRUE(transf_bits_match(GetTranslateTransf(vec(v)),
+                                      MKTransf(identity(), vec(v), 1.0, 0, 0, 0)))
             << "case " << n;
         const MKMatrix m = random_matrix(d);
-        ASSERT_TRUE(transf_bits_match(GetRestoreTransf(m, vec(v), s, 1, 2, -1), MKTransf(m, vec(v), s, 1, 2, -1)))
+        ASSERT_TRUE(transf_bits_match(GetRestoreTransf(m, vec(v), s, 1, 2, -1),
+                                      MKTransf(m, vec(v), s, 1, 2, -1)))
             << "case " << n;
 
         // The turn itself comes from GetRotationMatrix, taken as given here.
         const double angle = d.below(8) == 0 ? d.pick() : d.uniform(-4.0, 4.0);
-        const MKTransf turn(GetRotationMatrix(angle, vec(v)), MKVector(), 1.0, angle == 0.0 ? 0 : 1, 0, 0);
+        const MKTransf turn(GetRotationMatrix(angle, vec(v)), MKVector(), 1.0, angle == 0.0 ? 0 : 1,
+                            0, 0);
         ASSERT_TRUE(transf_bits_match(GetRotateTransf(angle, vec(v)), turn)) << "case " << n;
-        const MKTransf turn_u(GetRotationMatrix(angle, u), MKVector(), 1.0, angle == 0.0 ? 0 : 1, 0, 0);
+        const MKTransf turn_u(GetRotationMatrix(angle, u), MKVector(), 1.0, angle == 0.0 ? 0 : 1, 0,
+                              0);
         ASSERT_TRUE(transf_bits_match(GetRotateTransf(angle, pos(p), u),
                                       compose(compose(inverse(to_p), turn_u), to_p)))
             << "case " << n;
@@ -495,7 +503,8 @@ TEST(TransformFormulas, Factories)
         const double dot = u.x() * w.x() + u.y() * w.y() + u.z() * w.z();
         const double c = dot > 1.0 ? 1.0 : dot < -1.0 ? -1.0 : dot;
         const R y = normalised({w.x() - c * u.x(), w.y() - c * u.y(), w.z() - c * u.z()});
-        const R z = {u.y() * y.z_ - u.z() * y.y_, u.z() * y.x_ - u.x() * y.z_, u.x() * y.y_ - u.y() * y.x_};
+        const R z = {u.y() * y.z_ - u.z() * y.y_, u.z() * y.x_ - u.x() * y.z_,
+                     u.x() * y.y_ - u.y() * y.x_};
         ASSERT_TRUE(transf_bits_match(GetCoordinateTransf(pos(p), u, w),
                                       MKTransf(MKMatrix(u, vec(y), vec(z)), vec(p), 1.0, 1, 0, 0)))
             << "case " << n;
@@ -510,23 +519,28 @@ TEST(TransformFormulas, TransformToXyPlane)
     const double kAngleRounding = 1e-14;  // entries of order 1 built from sin, cos and atan2
     special_doubles d(209);
     for (int n = 0; n < kCases; ++n) {
-        const MKUnitVector u(d.uniform(-2, 2), d.uniform(-2, 2), d.below(4) ? d.uniform(-2, 2) : 0.0);
+        const MKUnitVector u(d.uniform(-2, 2), d.uniform(-2, 2),
+                             d.below(4) ? d.uniform(-2, 2) : 0.0);
         const R p = {d.uniform(-9, 9), d.uniform(-9, 9), d.uniform(-9, 9)};
         MKTransf t = identity_transform();
         const double r = std::sqrt(u.z() * u.z() + u.y() * u.y());
         const double a1 = std::atan2(u.x(), r);
-        t = compose(t, MKTransf(GetRotationMatrix(a1, MKYAxis), MKVector(), 1.0, a1 == 0.0 ? 0 : 1, 0, 0));
+        t = compose(t, MKTransf(GetRotationMatrix(a1, MKYAxis), MKVector(), 1.0, a1 == 0.0 ? 0 : 1,
+                                0, 0));
         if (r > MK_RESABS) {
             const double a2 = -std::atan2(u.y() / r, u.z() / r);
-            t = compose(t, MKTransf(GetRotationMatrix(a2, MKXAxis), MKVector(), 1.0, a2 == 0.0 ? 0 : 1, 0, 0));
+            t = compose(t, MKTransf(GetRotationMatrix(a2, MKXAxis), MKVector(), 1.0,
+                                    a2 == 0.0 ? 0 : 1, 0, 0));
         }
         t = compose(t, MKTransf(identity(), MKVector(-p.x_, -p.y_, -p.z_), 1.0, 0, 0, 0));
         const MKTransf actual = get_transform_to_xy_plane(u, pos(p));
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
-                ASSERT_NEAR(e(actual.get_affine_part(), i, j), e(t.get_affine_part(), j, i), kAngleRounding)
+                ASSERT_NEAR(e(actual.get_affine_part(), i, j), e(t.get_affine_part(), j, i),
+                            kAngleRounding)
                     << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(actual.get_translation_part(), t.get_translation_part())) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(actual.get_translation_part(), t.get_translation_part()))
+            << "case " << n;
         ASSERT_EQ(actual.get_scaling_part(), 1.0);
         ASSERT_EQ(actual.get_rotate_flag(), t.get_rotate_flag()) << "case " << n;
         ASSERT_EQ(actual.get_reflect_flag(), 0);

@@ -70,7 +70,13 @@ TEST(Transform, ConstructorAccessorsAndSettersStoreWithoutDeriving)
 
 TEST(Transform, PointsMoveVectorsTurnAndScaleUnitVectorsOnlyTurn)
 {
-    struct Case { const char* what; MKTransf t; MKPosition point; MKVector vector; MKVector unit; };
+    struct Case {
+        const char* what;
+        MKTransf t;
+        MKPosition point;
+        MKVector vector;
+        MKVector unit;
+    };
     const MKUnitVector u(1, 0, 0);
     const Case cases[] = {
         // p = v = (1, 2, 3), u = x axis.
@@ -140,7 +146,10 @@ TEST(Transform, ProductAppliesTheLeftOperandFirst)
 
 TEST(Transform, FlagsOfAComposition)
 {
-    struct Case { const char* what; int a[3], b[3], expected[3]; };
+    struct Case {
+        const char* what;
+        int a[3], b[3], expected[3];
+    };
     const Case cases[] = {
         {"nothing set", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
         {"rotation then reflection", {1, 0, 0}, {0, 1, 0}, {1, 1, 0}},
@@ -178,7 +187,8 @@ TEST(Transform, EqualityComparesEveryNumberExactlyAndIgnoresFlags)
     // Change each of the thirteen numbers alone, by the smallest step or to a NaN.
     for (int k = 0; k < 13; ++k) {
         for (const bool to_nan : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "number " << k << (to_nan ? " made NaN" : " nudged"));
+            SCOPED_TRACE(testing::Message()
+                         << "number " << k << (to_nan ? " made NaN" : " nudged"));
             MKTransf other = base;
             const auto change = [to_nan](double x) {
                 return to_nan ? kNaN : std::nextafter(x, kInf);
@@ -191,7 +201,8 @@ TEST(Transform, EqualityComparesEveryNumberExactlyAndIgnoresFlags)
                 other.set_translation_part(t);
             } else {
                 MKMatrix m = kA;
-                m.set_element((k - 4) / 3, (k - 4) % 3, change(m.element((k - 4) / 3, (k - 4) % 3)));
+                m.set_element((k - 4) / 3, (k - 4) % 3,
+                              change(m.element((k - 4) / 3, (k - 4) % 3)));
                 other.set_affine_part(m);
             }
             EXPECT_EQ(base == other, 0);
@@ -205,7 +216,9 @@ TEST(Transform, EqualityComparesEveryNumberExactlyAndIgnoresFlags)
     const MKTransf shifted(kA, MKVector(1 + 1e-15, 2, 3), 2.0, 0, 0, 0);
     EXPECT_EQ(base == shifted, 0);
     // Signed zeros are equal numbers.
-    EXPECT_EQ(MKTransf(kA, MKVector(-0.0, 1, 0), 1, 0, 0, 0) == MKTransf(kA, MKVector(0, 1, 0), 1, 0, 0, 0), 1);
+    EXPECT_EQ(MKTransf(kA, MKVector(-0.0, 1, 0), 1, 0, 0, 0) ==
+                  MKTransf(kA, MKVector(0, 1, 0), 1, 0, 0, 0),
+              1);
 }
 
 TEST(TransformInverse, OfScalingTranslationAndRotation)
@@ -216,7 +229,8 @@ TEST(TransformInverse, OfScalingTranslationAndRotation)
 
     // Written out: transpose(A), ((-t) x transpose(A)) * (1 / s), 1 / s, flags kept, shear 0.
     const MKTransf t(kQuarterTurn, MKVector(1, 2, 3), 4.0, 1, 1, 0);
-    expect_fields(t.inverse(), kQuarterTurn.transpose(), MKVector(-0.5, 0.25, -0.75), 0.25, 1, 1, 0);
+    expect_fields(t.inverse(), kQuarterTurn.transpose(), MKVector(-0.5, 0.25, -0.75), 0.25, 1, 1,
+                  0);
     expect_fields(t * t.inverse(), GetScalingMatrix(1.0), MKVector(), 1.0, 1, 0, 0);
     // Flags come back as truth values, and a mirror stored as 2 is still undone.
     const MKTransf stored(kQuarterTurn, MKVector(), 1.0, 7, 2, 0);
@@ -233,7 +247,8 @@ TEST(TransformInverse, OfScalingTranslationAndRotation)
 
 TEST(TransformInverse, UndoesARotationAboutAnAxisThroughAPoint)
 {
-    const MKTransf t = GetRotateTransf(0.8, MKPosition(1, -2, 3), MKUnitVector(1, 1, 2)) * GetScaleTransf(2.0);
+    const MKTransf t = GetRotateTransf(0.8, MKPosition(1, -2, 3), MKUnitVector(1, 1, 2)) *
+                       GetScaleTransf(2.0);
     const MKTransf back = t * t.inverse();
     for (const MKPosition& p : {MKPosition(0, 0, 0), MKPosition(5, -7, 2.5), MKPosition(-10, 3, 8)})
         expect_same_xyz(p * back, p, 10 * kTrigRounding);
@@ -270,7 +285,8 @@ TEST(AbsentTransform, StandsForTheIdentity)
 
     // Application returns the operand unchanged, of its own type.
     const MKUnitVector u(0, 3, 4);
-    static_assert(std::is_same<decltype(u * absent), MKUnitVector>::value, "a unit vector stays one");
+    static_assert(std::is_same<decltype(u * absent), MKUnitVector>::value,
+                  "a unit vector stays one");
     expect_xyz(MKPosition(1, 2, 3) * absent, 1, 2, 3);
     expect_xyz(MKVector(1, 2, 3) * absent, 1, 2, 3);
     expect_same_xyz(u * absent, u);

@@ -20,7 +20,10 @@ namespace {
 }
 #endif
 
-struct Signal { const char* name; int number; };
+struct Signal {
+    const char* name;
+    int number;
+};
 const Signal kSignals[] = {
     {"SIGINT", SIGINT}, {"SIGABRT", SIGABRT}, {"SIGFPE", SIGFPE},
     {"SIGILL", SIGILL}, {"SIGSEGV", SIGSEGV}, {"SIGTERM", SIGTERM},

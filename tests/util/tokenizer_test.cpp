@@ -45,7 +45,11 @@ TEST(StringTokenizer, TokenSequences)
         {"no delimiter in the string", "abc", ",", {"abc"}},
         {"empty delimiter set: one token", " a b ", "", {" a b "}},
         {"delimiter at the very end", "a;", ";", {"a"}},
-        {"bytes above 127 as delimiters", "x\xff" "y\xfe\xffz", "\xff\xfe", {"x", "y", "z"}},
+        {"bytes above 127 as delimiters",
+         "x\xff"
+         "y\xfe\xffz",
+         "\xff\xfe",
+         {"x", "y", "z"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -38,11 +38,21 @@ TEST(IntersectLinePlane, CasesInTheirOrder)
         {"perpendicular", {1, 2, 5}, MKZAxis, origin, MKZAxis, 1, {1, 2, 0}},
         // Slanted by 0.0005: the slanted line would meet the plane at x = 0.9975, but the
         // perpendicular branch answers the foot of the line's point.
-        {"within MK_RESABS of perpendicular", {1, 2, 5}, MKUnitVector(0.0005, 0, 1), origin,
-         MKZAxis, 1, {1, 2, 0}},
+        {"within MK_RESABS of perpendicular",
+         {1, 2, 5},
+         MKUnitVector(0.0005, 0, 1),
+         origin,
+         MKZAxis,
+         1,
+         {1, 2, 0}},
         {"slanted", {1, 2, 5}, MKUnitVector(3, 0, 4), origin, MKZAxis, 1, {-2.75, 2, 0}},
-        {"slanted, plane point off the origin", {0, 0, 0}, MKUnitVector(3, 0, 4), {9, 9, 4},
-         MKZAxis, 1, {3, 0, 4}},
+        {"slanted, plane point off the origin",
+         {0, 0, 0},
+         MKUnitVector(3, 0, 4),
+         {9, 9, 4},
+         MKZAxis,
+         1,
+         {3, 0, 4}},
         {"parallel, off the plane", {1, 2, 5}, MKXAxis, origin, MKZAxis, 0, kUntouched},
         {"parallel, in the plane", {1, 2, 0}, MKXAxis, origin, MKZAxis, 0, kUntouched},
         {"null direction", {1, 2, 5}, MKNullUnitVector, origin, MKZAxis, 0, kUntouched},
@@ -82,8 +92,13 @@ TEST(IntersectPlanePlane, LineOnBothPlanes)
     };
     const Case cases[] = {
         {"through the origin", {0, 0, 0}, {0, 0, 0}, MKZAxis, MKXAxis, {0, 0, 0}, {0, 1, 0}},
-        {"sense follows the order of the normals", {0, 0, 0}, {0, 0, 0}, MKXAxis, MKZAxis,
-         {0, 0, 0}, {0, -1, 0}},
+        {"sense follows the order of the normals",
+         {0, 0, 0},
+         {0, 0, 0},
+         MKXAxis,
+         MKZAxis,
+         {0, 0, 0},
+         {0, -1, 0}},
         // z = 2 and x = 3: the point is reached from (0, 0, 2) straight across the line.
         {"offset planes", {0, 0, 2}, {3, 5, 0}, MKZAxis, MKXAxis, {3, 0, 2}, {0, 1, 0}},
     };
@@ -99,7 +114,10 @@ TEST(IntersectPlanePlane, LineOnBothPlanes)
 
 TEST(IntersectPlanePlane, EarlyFailuresLeaveBothOutputs)
 {
-    struct Case { const char* what; MKUnitVector n1, n2; };
+    struct Case {
+        const char* what;
+        MKUnitVector n1, n2;
+    };
     const Case cases[] = {
         {"parallel", MKZAxis, MKZAxis},
         {"opposite", MKZAxis, -MKZAxis},
@@ -135,7 +153,12 @@ TEST(IntersectPlanePlane, DirectionWrittenBeforeALateFailure)
 TEST(IntersectCirclePlane, RadiusTwoAgainstPlanesXEqualsK)
 {
     // The circle of radius 2 about the origin in z = 0, cut by the plane x = k.
-    struct Case { const char* what; double k; int expected; MKPosition p0, p1; };
+    struct Case {
+        const char* what;
+        double k;
+        int expected;
+        MKPosition p0, p1;
+    };
     const Case cases[] = {
         {"touches", 2.0, 1, {2, 0, 0}, {2, 0, 0}},
         {"touches within MK_RESABS", 2.0005, 1, {2.0005, 0, 0}, {2.0005, 0, 0}},
@@ -145,8 +168,8 @@ TEST(IntersectCirclePlane, RadiusTwoAgainstPlanesXEqualsK)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MKPosition points[2] = {kUntouched, kUntouched};
-        EXPECT_EQ(MKIntersectCirclePlane(MKPosition(), 2.0, MKZAxis, MKPosition(c.k, 0, 0),
-                                         MKXAxis, points),
+        EXPECT_EQ(MKIntersectCirclePlane(MKPosition(), 2.0, MKZAxis, MKPosition(c.k, 0, 0), MKXAxis,
+                                         points),
                   c.expected);
         expect_xyz(points[0], c.p0.x(), c.p0.y(), c.p0.z());
         expect_xyz(points[1], c.p1.x(), c.p1.y(), c.p1.z());
@@ -168,7 +191,10 @@ TEST(IntersectCirclePlane, RadiusTwoAgainstPlanesXEqualsK)
 
 TEST(IntersectCirclePlane, PointsClearedOnEveryFailure)
 {
-    struct Case { const char* what; MKUnitVector circle_normal, plane_normal; };
+    struct Case {
+        const char* what;
+        MKUnitVector circle_normal, plane_normal;
+    };
     const Case cases[] = {
         {"circle normal null", MKNullUnitVector, MKXAxis},
         {"plane normal null", MKZAxis, MKNullUnitVector},
@@ -244,7 +270,7 @@ TEST(IntersectLineLine, NearlyParallelLinesStillMeetFarAway)
     ASSERT_EQ(MKIntersectLineLine(MKPosition(), MKPosition(0, 1, 0), MKXAxis,
                                   MKUnitVector(1, 1e-6, 0), at),
               1);
-    EXPECT_NEAR(at.x(), -1e6, 1e-3);   // up to rounding, relative 1e-9
+    EXPECT_NEAR(at.x(), -1e6, 1e-3);  // up to rounding, relative 1e-9
     EXPECT_NEAR(at.y(), 0.0, 1e-9);
     EXPECT_EQ(at.z(), 0.0);
 }
@@ -274,8 +300,7 @@ TEST(IdenticalAxis, ParallelAndCloseEnough)
         {"only the second point is close", {0, 0, 100}, MKZAxis, {0, 0, 0}, tilted, 0.001, 1},
         {"only the first point is close", {0, 0, 0}, tilted, {0, 0, 100}, MKZAxis, 0.001, 1},
         {"neither is close", {0, 0, 100}, MKZAxis, {0.01, 0, 0}, tilted, 0.001, 0},
-        {"tilted beyond the band", {0, 0, 0}, MKZAxis, {0, 0, 0}, MKUnitVector(0.05, 0, 1),
-         1.0, 0},
+        {"tilted beyond the band", {0, 0, 0}, MKZAxis, {0, 0, 0}, MKUnitVector(0.05, 0, 1), 1.0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -78,17 +78,28 @@ TEST(Parameter, ComparisonsAreOrdinaryAndFalseWithNaN)
 
     const MKParameter n(nan), one(1);
     const int all_forms[] = {
-        n < one, n < 1.0, 1.0 < n, n > one, n > 1.0, 1.0 > n,
-        n <= one, n <= 1.0, 1.0 <= n, n >= one, n >= 1.0, 1.0 >= n,
-        n < 1, 1 > n, n >= 1, 1 <= n,
+        n<one, n<1.0, 1.0 < n, n> one, n> 1.0,
+        1.0 > n,
+        n <= one,
+        n <= 1.0,
+        1.0 <= n,
+        n >= one,
+        n >= 1.0,
+        1.0 >= n,
+        n<1, 1>
+            n,
+        n >= 1,
+        1 <= n,
     };
-    for (int r : all_forms)
-        EXPECT_EQ(r, 0);
+    for (int r : all_forms) EXPECT_EQ(r, 0);
 }
 
 TEST(ParDirection, NormalisingRule)
 {
-    struct Case { const char* what; double u, v, eu, ev; };
+    struct Case {
+        const char* what;
+        double u, v, eu, ev;
+    };
     const Case cases[] = {
         {"3-4-5", 3, 4, 0.6, 0.8},
         {"too short", 1e-10, 0, 0, 0},
@@ -180,7 +191,11 @@ TEST(ParVector, CompoundAssignmentsStoreIntoTheLeftOperand)
 
 TEST(ParVector, CrossAndDotProducts)
 {
-    struct Case { const char* what; MKParVector a, b; double cross, dot; };
+    struct Case {
+        const char* what;
+        MKParVector a, b;
+        double cross, dot;
+    };
     const Case cases[] = {
         {"b counter-clockwise of a", {1, 0}, {0, 1}, 1, 0},
         {"b clockwise of a", {0, 1}, {1, 0}, -1, 0},

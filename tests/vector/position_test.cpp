@@ -16,7 +16,11 @@ using tavrel_test::expect_xyz;
 
 TEST(PointEquality, StrictBandOnEachCoordinate)
 {
-    struct Case { const char* what; MKPosition a, b; int expected; };
+    struct Case {
+        const char* what;
+        MKPosition a, b;
+        int expected;
+    };
     const Case cases[] = {
         {"inside", {0, 0, 0}, {0.000999, 0, 0}, 1},
         {"on the band", {0, 0, 0}, {0.001, 0, 0}, 0},
@@ -45,7 +49,12 @@ TEST(PointEquality, ACallerRaisingResabsTakesEffectOnTheNextCall)
 
 TEST(Poseq, DecidesOnTheSquaredDistance)
 {
-    struct Case { const char* what; MKPosition p, q; double tol; int expected; };
+    struct Case {
+        const char* what;
+        MKPosition p, q;
+        double tol;
+        int expected;
+    };
     const Case cases[] = {
         {"each coordinate within, distance not", {0, 0, 0}, {0.6, 0.6, 0}, 0.8, 0},
         {"within", {0, 0, 0}, {0.6, 0.6, 0}, 1.0, 1},
@@ -84,7 +93,12 @@ TEST(Projection, OntoLinesAndPlanes)
 
 TEST(OnPlaneAndLine, ToleranceBoundsTheOffsetCoordinates)
 {
-    struct Case { const char* what; MKPosition p, q; MKUnitVector n; int expected; };
+    struct Case {
+        const char* what;
+        MKPosition p, q;
+        MKUnitVector n;
+        int expected;
+    };
     const MKUnitVector diagonal(1, 1, 1);
     const Case planes[] = {
         {"just off", {3, 4, 1.0005}, {0, 0, 1}, MKZAxis, 1},

@@ -19,7 +19,11 @@ using tavrel_test::expect_xyz;
 
 TEST(Normalisation, ResnorDecidesWhetherThereIsADirection)
 {
-    struct Case { const char* what; MKVector in; MKVector out; };
+    struct Case {
+        const char* what;
+        MKVector in;
+        MKVector out;
+    };
     const Case cases[] = {
         {"zero", {0, 0, 0}, {0, 0, 0}},
         {"shorter than MK_RESNOR", {1e-10, 0, 0}, {0, 0, 0}},
@@ -43,7 +47,11 @@ TEST(Normalisation, ResnorDecidesWhetherThereIsADirection)
 
 TEST(Normalisation, NormalizeDemandsMoreThanResabs)
 {
-    struct Case { const char* what; MKVector in; MKVector out; };
+    struct Case {
+        const char* what;
+        MKVector in;
+        MKVector out;
+    };
     const Case cases[] = {
         {"half of MK_RESABS", {0.0005, 0, 0}, {0, 0, 0}},
         {"exactly MK_RESABS", {0.001, 0, 0}, {0, 0, 0}},
@@ -70,7 +78,11 @@ TEST(Normalisation, ReadsTheCurrentTolerance)
 
 TEST(VectorEquality, StrictResabsBandOnEveryComponent)
 {
-    struct Case { const char* what; MKVector a, b; int expected; };
+    struct Case {
+        const char* what;
+        MKVector a, b;
+        int expected;
+    };
     const Case cases[] = {
         {"inside", {0.000999, 0, 0}, {0, 0, 0}, 1},
         {"on the band", {0.001, 0, 0}, {0, 0, 0}, 0},
@@ -111,7 +123,11 @@ TEST(UnitVectorOperators, ClampedDotAndNegation)
 
 TEST(Perpendicular, RawDotProductAgainstTheTolerance)
 {
-    struct Case { const char* what; MKVector a, b; int expected; };
+    struct Case {
+        const char* what;
+        MKVector a, b;
+        int expected;
+    };
     const Case cases[] = {
         {"axes", {1, 0, 0}, {0, 1, 0}, 1},
         {"short vectors pass more easily", {1, 0, 0}, {0.0005, 1, 0}, 1},
@@ -131,7 +147,11 @@ TEST(Perpendicular, RawDotProductAgainstTheTolerance)
 
 TEST(Parallel, DirectionsOnlyWithThreeAnswers)
 {
-    struct Case { const char* what; MKVector a, b; int expected; };
+    struct Case {
+        const char* what;
+        MKVector a, b;
+        int expected;
+    };
     const Case cases[] = {
         {"same sense", {1, 0, 0}, {3, 0, 0}, 1},
         {"opposite", {1, 0, 0}, {-2, 0, 0}, -1},
@@ -182,12 +202,18 @@ TEST(InclinedAxes, SplitsAndFailuresLeaveOutputsAlone)
     EXPECT_EQ(beta, 3.0);
 
     const double kRounding = 1e-15;  // a few ulps of the coefficients
-    EXPECT_EQ(MKVector(0, 1, 0).GetComponentsAlongInclinedAxes(
-                  MKXAxis, normalise(MKVector(1, 1, 0)), alpha, beta), 1);
+    EXPECT_EQ(MKVector(0, 1, 0).GetComponentsAlongInclinedAxes(MKXAxis,
+                                                               normalise(MKVector(1, 1, 0)), alpha,
+                                                               beta),
+              1);
     EXPECT_NEAR(alpha, -1.0, kRounding);
     EXPECT_NEAR(beta, std::sqrt(2.0), kRounding);
 
-    struct Case { const char* what; MKVector v; MKUnitVector a, b; };
+    struct Case {
+        const char* what;
+        MKVector v;
+        MKUnitVector a, b;
+    };
     const Case failures[] = {
         {"outside the plane", {1, 0, 1}, MKXAxis, MKYAxis},
         {"outside the plane, other side", {1, 0, -1}, MKXAxis, MKYAxis},
@@ -204,8 +230,10 @@ TEST(InclinedAxes, SplitsAndFailuresLeaveOutputsAlone)
         EXPECT_EQ(beta, 8.0);
     }
     // The plane test's bounds themselves pass: the triple product here is exactly +/-0.001.
-    EXPECT_EQ(MKVector(1, 0, 0.001).GetComponentsAlongInclinedAxes(MKXAxis, MKYAxis, alpha, beta), 1);
-    EXPECT_EQ(MKVector(1, 0, -0.001).GetComponentsAlongInclinedAxes(MKXAxis, MKYAxis, alpha, beta), 1);
+    EXPECT_EQ(MKVector(1, 0, 0.001).GetComponentsAlongInclinedAxes(MKXAxis, MKYAxis, alpha, beta),
+              1);
+    EXPECT_EQ(MKVector(1, 0, -0.001).GetComponentsAlongInclinedAxes(MKXAxis, MKYAxis, alpha, beta),
+              1);
 }
 
 }  // namespace

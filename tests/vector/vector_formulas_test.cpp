@@ -55,7 +55,8 @@ R normalized(R v)
 bool band(double a, double b, double t) { return b - t < a && a < b + t; }
 int vectors_equal(R a, R b)
 {
-    return band(a.x_, b.x_, MK_RESABS) && band(a.y_, b.y_, MK_RESABS) && band(a.z_, b.z_, MK_RESABS);
+    return band(a.x_, b.x_, MK_RESABS) && band(a.y_, b.y_, MK_RESABS) &&
+           band(a.z_, b.z_, MK_RESABS);
 }
 bool is_null(R v) { return vectors_equal(v, {0.0, 0.0, 0.0}); }
 
@@ -319,7 +320,8 @@ TEST_P(VectorPredicateFormulas, PointTestsAndProjections)
         ASSERT_TRUE(xyz_bits_match(p.project_on_plane(q, o.u), on_plane)) << "case " << n;
         const bool null_u = is_null(of(o.u));
         ASSERT_EQ(p.is_on_plane(q, o.u), null_u ? 0 : points_equal(on_plane, o.p)) << "case " << n;
-        ASSERT_EQ(p.is_on_line(o.u, q), null_u ? 0 : points_equal(project_ref(o.p, o.q, of(o.u)), o.p))
+        ASSERT_EQ(p.is_on_line(o.u, q),
+                  null_u ? 0 : points_equal(project_ref(o.p, o.q, of(o.u)), o.p))
             << "case " << n;
         // A point moved slightly off its projection, so that both answers occur.
         const R near = {on_plane.x_ + o.s, on_plane.y_, on_plane.z_ - o.s};

@@ -32,7 +32,8 @@ TEST(VectorArithmetic, ResultTypesFollowPointsAndVectors)
     static_assert(std::is_same<decltype(v + p), MKPosition>::value, "vector + point");
     static_assert(std::is_same<decltype(p - v), MKPosition>::value, "point - vector");
     static_assert(std::is_same<decltype(MKXAxis + MKYAxis), MKVector>::value, "not renormalised");
-    static_assert(std::is_same<decltype(MKXAxis * MKYAxis), MKVector>::value, "cross of directions");
+    static_assert(std::is_same<decltype(MKXAxis * MKYAxis), MKVector>::value,
+                  "cross of directions");
     static_assert(std::is_trivially_copyable<MKVector>::value, "plain value");
     static_assert(std::is_trivially_copyable<MKPosition>::value, "plain value");
     static_assert(std::is_trivially_copyable<MKUnitVector>::value, "plain value");

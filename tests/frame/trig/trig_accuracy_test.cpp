@@ -100,8 +100,8 @@ TEST(TrigAccuracy, WithinOneUlpOfTheExactValue)
         EXPECT_LE(err, 1.0) << describe(r, got) << ", exact " << r.hi << " + " << r.lo;
     }
     for (int f = 0; f < 4; ++f)
-        std::printf("%-5s %4d arguments, largest error %.3f ulp\n", name(static_cast<Fn>(f)), rows[f],
-                    worst[f]);
+        std::printf("%-5s %4d arguments, largest error %.3f ulp\n", name(static_cast<Fn>(f)),
+                    rows[f], worst[f]);
 }
 
 TEST(TrigAccuracy, SpecialValuesExactly)
@@ -115,7 +115,8 @@ TEST(TrigAccuracy, SpecialValuesExactly)
         if (r.kind == kNaNResult)
             EXPECT_TRUE(std::isnan(got)) << describe(r, got);
         else
-            EXPECT_EQ(std::memcmp(&got, &r.hi, sizeof got), 0) << describe(r, got) << ", expected " << r.hi;
+            EXPECT_EQ(std::memcmp(&got, &r.hi, sizeof got), 0)
+                << describe(r, got) << ", expected " << r.hi;
     }
     EXPECT_GT(checked, 0);
 }

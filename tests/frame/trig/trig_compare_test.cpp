@@ -48,20 +48,22 @@ struct Tally {
     }
     void report() const
     {
-        std::printf("%-22s %8ld arguments, %6ld differ, at most %" PRIu64 " ulp apart%s%s\n", what, count,
-                    differing, worst, worst > 1 ? " at " : "", worst > 1 ? worst_case : "");
+        std::printf("%-22s %8ld arguments, %6ld differ, at most %" PRIu64 " ulp apart%s%s\n", what,
+                    count, differing, worst, worst > 1 ? " at " : "", worst > 1 ? worst_case : "");
     }
 };
 
 // Runs `n` seeded comparisons of each function with the reference implementation given.
 // `skip(reference_result)` leaves out results outside the reference's own promise.
 template <class Sin, class Cos, class Asin, class Atan2, class Skip>
-void compare_all(const char* who, int n, Sin ref_sin, Cos ref_cos, Asin ref_asin, Atan2 ref_atan2, Skip skip)
+void compare_all(const char* who, int n, Sin ref_sin, Cos ref_cos, Asin ref_asin, Atan2 ref_atan2,
+                 Skip skip)
 {
     Seeded g(20240611);
     std::string label = who;
     Tally sin_t{nullptr}, cos_t{nullptr}, asin_t{nullptr}, atan2_t{nullptr};
-    const std::string names[4] = {"sin vs " + label, "cos vs " + label, "asin vs " + label, "atan2 vs " + label};
+    const std::string names[4] = {"sin vs " + label, "cos vs " + label, "asin vs " + label,
+                                  "atan2 vs " + label};
     sin_t.what = names[0].c_str();
     cos_t.what = names[1].c_str();
     asin_t.what = names[2].c_str();
@@ -97,9 +99,10 @@ constexpr int kArguments = 800000;  // of each function (asin: three quarters of
 #if defined(__GLIBC__)
 TEST(TrigCompare, WithinOneUlpOfTheCLibrary)
 {
-    compare_all("glibc", kArguments / kScale, [](double x) { return std::sin(x); },
-                [](double x) { return std::cos(x); }, [](double x) { return std::asin(x); },
-                [](double y, double x) { return std::atan2(y, x); }, [](double) { return false; });
+    compare_all(
+        "glibc", kArguments / kScale, [](double x) { return std::sin(x); },
+        [](double x) { return std::cos(x); }, [](double x) { return std::asin(x); },
+        [](double y, double x) { return std::atan2(y, x); }, [](double) { return false; });
 }
 #endif
 

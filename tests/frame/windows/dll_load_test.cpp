@@ -99,12 +99,13 @@ TEST_F(LoadedAtRunTime, MarkerIsExportedByItsPlainNameAndReturnsOne)
 TEST_F(LoadedAtRunTime, PredefinedVectorsAreBuiltWhenLoadLibraryReturns)
 {
     // A vector is three contiguous doubles x, y, z.
-    struct Case { const char* name; double x, y, z; };
+    struct Case {
+        const char* name;
+        double x, y, z;
+    };
     const Case cases[] = {
-        {"MKXAxis", 1.0, 0.0, 0.0},
-        {"MKYAxis", 0.0, 1.0, 0.0},
-        {"MKZAxis", 0.0, 0.0, 1.0},
-        {"MKNullUnitVector", 0.0, 0.0, 0.0},
+        {"MKXAxis", 1.0, 0.0, 0.0},      {"MKYAxis", 0.0, 1.0, 0.0},
+        {"MKZAxis", 0.0, 0.0, 1.0},      {"MKNullUnitVector", 0.0, 0.0, 0.0},
         {"MKNullVector", 0.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {
