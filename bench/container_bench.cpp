@@ -64,10 +64,10 @@ struct Object {
 };
 
 struct Data {
-    std::vector<int> values;       // a permutation of 0 .. n - 1
-    std::vector<void*> items;      // the keys in the order they are entered
-    std::vector<void*> shuffled;   // the same pointers in random order
-    std::vector<int> others;       // ints that are never entered, for misses
+    std::vector<int> values;      // a permutation of 0 .. n - 1
+    std::vector<void*> items;     // the keys in the order they are entered
+    std::vector<void*> shuffled;  // the same pointers in random order
+    std::vector<int> others;      // ints that are never entered, for misses
     std::vector<void*> misses;
     std::vector<std::unique_ptr<Object>> objects;
 };
@@ -97,7 +97,10 @@ const Data& data(std::size_t n, Layout layout)
     return d;
 }
 
-std::size_t elements(const benchmark::State& state) { return static_cast<std::size_t>(state.range(0)); }
+std::size_t elements(const benchmark::State& state)
+{
+    return static_cast<std::size_t>(state.range(0));
+}
 
 void per_element(benchmark::State& state)
 {
@@ -113,7 +116,8 @@ std::int64_t resident_bytes()
     malloc_trim(0);
 #endif
     std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (f == nullptr) return 0;
+    if (f == nullptr)
+        return 0;
     char line[256];
     long long kib = 0;
     while (std::fgets(line, sizeof line, f) != nullptr) {
@@ -138,8 +142,8 @@ void time_builds(benchmark::State& state, Prepare prepare, Build build)
         const std::int64_t before = resident_bytes();
         build(warm_up);
         const std::int64_t growth = resident_bytes() - before;
-        state.counters["rss_bytes_per_item"] =
-            static_cast<double>(growth) / static_cast<double>(state.range(0));
+        state.counters["rss_bytes_per_item"] = static_cast<double>(growth) /
+                                               static_cast<double>(state.range(0));
     }
     for (auto _ : state) {
         state.PauseTiming();
@@ -193,9 +197,11 @@ template <class Map>
 void table_add(benchmark::State& state, Layout layout)
 {
     const Data& d = data(elements(state), layout);
-    time_builds<Map>(state, [](Map&) {}, [&d](Map& map) {
-        for (void* p : d.shuffled) map.add(p);
-    });
+    time_builds<Map>(
+        state, [](Map&) {},
+        [&d](Map& map) {
+            for (void* p : d.shuffled) map.add(p);
+        });
 }
 
 // Looks up every key of `asked` in a map of the items.
@@ -252,7 +258,10 @@ struct TavrelIndex {
     {
         for (void* p : items) list.push(p);
     }
-    void build(const std::vector<void*>& items) { benchmark::DoNotOptimize(list.find(items[0], nullptr)); }
+    void build(const std::vector<void*>& items)
+    {
+        benchmark::DoNotOptimize(list.find(items[0], nullptr));
+    }
     int contains(void* p) const { return list.find(p, nullptr); }
 };
 
@@ -274,8 +283,9 @@ template <class Index>
 void index_build(benchmark::State& state, Layout layout)
 {
     const Data& d = data(elements(state), layout);
-    time_builds<Index>(state, [&d](Index& index) { index.prepare(d.items); },
-                       [&d](Index& index) { index.build(d.items); });
+    time_builds<Index>(
+        state, [&d](Index& index) { index.prepare(d.items); },
+        [&d](Index& index) { index.build(d.items); });
 }
 
 template <class Index>
@@ -396,24 +406,31 @@ void register_keyed(const char* workload, std::initializer_list<Peer> peers)
 {
     for (Layout layout : {kDense, kHeap}) {
         for (const Peer& p : peers) {
-            const std::string name =
-                std::string(workload) + (layout == kDense ? "_dense/" : "_heap/") + p.impl;
+            const std::string name = std::string(workload) +
+                                     (layout == kDense ? "_dense/" : "_heap/") + p.impl;
             add_sizes(benchmark::RegisterBenchmark(name.c_str(), p.run, layout));
         }
     }
 }
 
 #if defined(TAVREL_HAVE_ABSL)
-#define TAVREL_ABSL_PEER(run) , Peer{"absl", run}
+#define TAVREL_ABSL_PEER(run)                                                                      \
+    , Peer { "absl", run }
 #else
 #define TAVREL_ABSL_PEER(run)
 #endif
 
 // Every peer of a map or a set workload.
-#define TAVREL_MAP_PEERS(workload) \
-    {Peer{"tavrel", workload<TavrelMap>}, Peer{"std", workload<StdMap>} TAVREL_ABSL_PEER(workload<AbslMap>)}
-#define TAVREL_SET_PEERS(workload) \
-    {Peer{"tavrel", workload<TavrelIndex>}, Peer{"std", workload<StdIndex>} TAVREL_ABSL_PEER(workload<AbslIndex>)}
+#define TAVREL_MAP_PEERS(workload)                                                                 \
+    {                                                                                              \
+        Peer{"tavrel", workload<TavrelMap>},                                                       \
+            Peer{"std", workload<StdMap>} TAVREL_ABSL_PEER(workload<AbslMap>)                      \
+    }
+#define TAVREL_SET_PEERS(workload)                                                                 \
+    {                                                                                              \
+        Peer{"tavrel", workload<TavrelIndex>},                                                     \
+            Peer{"std", workload<StdIndex>} TAVREL_ABSL_PEER(workload<AbslIndex>)                  \
+    }
 
 const bool registered = [] {
     add_sizes(benchmark::RegisterBenchmark("list_walk/tavrel", list_walk_tavrel));

@@ -53,14 +53,18 @@ inline const UTILHashEntry* find_live(const UTILHashEntry* table, std::size_t si
 {
     std::size_t i = home_slot(key, size);
     const UTILHashEntry* e = table + i;
-    if (e->data == nullptr) return nullptr;
-    if (e->key == key && e->deleted == 0) return e;
+    if (e->data == nullptr)
+        return nullptr;
+    if (e->key == key && e->deleted == 0)
+        return e;
     const std::size_t step = probe_step(size);
     for (std::size_t steps = 1; steps <= size; ++steps) {
         i = next_slot(i, step, size);
         e = table + i;
-        if (e->data == nullptr) return nullptr;
-        if (e->key == key && e->deleted == 0) return e;
+        if (e->data == nullptr)
+            return nullptr;
+        if (e->key == key && e->deleted == 0)
+            return e;
     }
     return nullptr;  // budget spent
 }
@@ -69,17 +73,22 @@ inline const UTILHashEntry* find_live(const UTILHashEntry* table, std::size_t si
 // use, for a key whose home slot is `home`: the first slot on its path that is empty, a
 // deletion marker, or an entry of the same key, which it marks deleted. Ends because some
 // slot on every path is empty.
-inline std::size_t free_slot(UTILHashEntry* table, std::size_t size, const void* key, std::size_t home)
+inline std::size_t free_slot(UTILHashEntry* table, std::size_t size, const void* key,
+                             std::size_t home)
 {
     std::size_t i = home;
-    if (table[i].data == nullptr) return i;
+    if (table[i].data == nullptr)
+        return i;
     const std::size_t step = probe_step(size);
     for (;;) {
         UTILHashEntry& e = table[i];
-        if (e.key == key) e.deleted = 1;
-        if (e.deleted != 0) return i;
+        if (e.key == key)
+            e.deleted = 1;
+        if (e.deleted != 0)
+            return i;
         i = next_slot(i, step, size);
-        if (table[i].data == nullptr) return i;
+        if (table[i].data == nullptr)
+            return i;
     }
 }
 
@@ -88,7 +97,8 @@ public:
     // What t.get(key) answers, without the call.
     static void* get(const UTILHashTable& t, const void* key)
     {
-        if (t.size == 0) return nullptr;
+        if (t.size == 0)
+            return nullptr;
         const UTILHashEntry* e = find_live(t.table, t.size, key);
         return e != nullptr ? e->data : nullptr;
     }
@@ -111,7 +121,8 @@ public:
 template <class Next>
 void HashTableAccess::add_without_growth(UTILHashTable& t, std::size_t n, Next next)
 {
-    if (n == 0) return;
+    if (n == 0)
+        return;
     UTILHashEntry* const table = t.table;
     const std::size_t size = t.size;
     // A ring of the pairs read but not yet entered, with their home slots. The order of the

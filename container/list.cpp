@@ -86,8 +86,10 @@ AMK_Lin_Node* seek(AMK_Lin_Node* head, AMK_Lin_Node* tail, int count, AMK_Lin_No
     const int dt = count - 1 - p;
     int m = dc;
     if (dc > 4) {  // beyond 4 links from the cursor a shorter start may exist
-        if (dh < m) m = dh;
-        if (dt < m) m = dt;
+        if (dh < m)
+            m = dh;
+        if (dt < m)
+            m = dt;
     }
     if (m == dh) {
         crnt = head;
@@ -135,7 +137,8 @@ void release_nodes(AMK_Lin_Node* tail, int count)
 // Takes `item` out of an index entirely (see the notes: every live entry of it).
 void forget(UTILHashTable* index, void* item)
 {
-    if (index == nullptr) return;
+    if (index == nullptr)
+        return;
     while (index->remove(item) != 0) {
     }
 }
@@ -143,7 +146,8 @@ void forget(UTILHashTable* index, void* item)
 // Enters a new node into the list's index, if any; on failure releases the node.
 void enter_new_node(UTILHashTable* index, AMK_Lin_Node* node)
 {
-    if (index == nullptr) return;
+    if (index == nullptr)
+        return;
     try {
         index->add(node, node->item);
     } catch (...) {
@@ -171,7 +175,10 @@ public:
     AMK_Lin_Node* append(void* item)
     {
         AMK_Lin_Node* node = new AMK_Lin_Node{item, m_last, nullptr};
-        if (m_last != nullptr) m_last->next = node; else m_first = node;
+        if (m_last != nullptr)
+            m_last->next = node;
+        else
+            m_first = node;
         m_last = node;
         ++m_length;
         return node;
@@ -179,7 +186,10 @@ public:
     AMK_Lin_Node* prepend(void* item)
     {
         AMK_Lin_Node* node = new AMK_Lin_Node{item, nullptr, m_first};
-        if (m_first != nullptr) m_first->prev = node; else m_last = node;
+        if (m_first != nullptr)
+            m_first->prev = node;
+        else
+            m_last = node;
         m_first = node;
         ++m_length;
         return node;
@@ -213,16 +223,23 @@ void link_at_logical_end(Chain& chain, bool rev, AMK_Lin_Node*& head, AMK_Lin_No
                          AMK_Lin_Node*& crnt, int& crnt_i, int& count)
 {
     const int n = chain.length();
-    if (n == 0) return;
+    if (n == 0)
+        return;
     if (!rev) {
         chain.first()->prev = tail;
-        if (tail != nullptr) tail->next = chain.first(); else head = chain.first();
+        if (tail != nullptr)
+            tail->next = chain.first();
+        else
+            head = chain.first();
         tail = chain.last();
         crnt = tail;
         crnt_i = count + n - 1;
     } else {
         chain.last()->next = head;
-        if (head != nullptr) head->prev = chain.last(); else tail = chain.last();
+        if (head != nullptr)
+            head->prev = chain.last();
+        else
+            tail = chain.last();
         head = chain.first();
         crnt = head;
         crnt_i = 0;
@@ -236,7 +253,8 @@ void link_at_logical_end(Chain& chain, bool rev, AMK_Lin_Node*& head, AMK_Lin_No
 void park_at_logical_end(AMK_Lin_Node* head, AMK_Lin_Node* tail, int count, int reversed,
                          AMK_Lin_Node*& crnt, int& crnt_i)
 {
-    if (count < 1) return;
+    if (count < 1)
+        return;
     crnt = reversed != 0 ? head : tail;
     crnt_i = reversed != 0 ? 0 : count - 1;
 }
@@ -270,7 +288,8 @@ class IndexBatch {
 public:
     // `index` null: the list has no index and there is nothing to do. `start_empty`: the
     // index's entries are dropped first, as DelAll() does.
-    IndexBatch(UTILHashTable* index, bool start_empty) : m_index(index), m_start_empty(start_empty) {}
+    IndexBatch(UTILHashTable* index, bool start_empty) : m_index(index), m_start_empty(start_empty)
+    {}
     IndexBatch(const IndexBatch&) = delete;
     IndexBatch& operator=(const IndexBatch&) = delete;
 
@@ -281,19 +300,22 @@ public:
         m_first = first;
         m_rev = rev;
         m_n = n;
-        if (m_index == nullptr) return;
+        if (m_index == nullptr)
+            return;
         if (m_start_empty) {
             m_staged_used = true;
         } else if (HashTableAccess::grows_within(*m_index, static_cast<std::size_t>(n))) {
             HashTableAccess::copy_into(*m_index, m_staged);
             m_staged_used = true;
         }
-        if (m_staged_used) enter_all(m_staged);
+        if (m_staged_used)
+            enter_all(m_staged);
     }
 
     void commit()
     {
-        if (m_index == nullptr) return;
+        if (m_index == nullptr)
+            return;
         if (m_staged_used) {
             HashTableAccess::exchange(*m_index, m_staged);  // the old slots leave with m_staged
         } else {
@@ -360,7 +382,8 @@ TAVREL_OUT_OF_LINE int first_match(AMK_Lin_Node* head, AMK_Lin_Node* tail, int c
                                    AMK_Lin_Node*& crnt, int& crnt_i, int start, Match matches)
 {
     assert(start >= 0);
-    if (start >= count) return -1;
+    if (start >= count)
+        return -1;
     AMK_Lin_Node* node = seek(head, tail, count, crnt, crnt_i, rev ? count - 1 - start : start);
     int k = start;
     bool found = false;
@@ -369,7 +392,8 @@ TAVREL_OUT_OF_LINE int first_match(AMK_Lin_Node* head, AMK_Lin_Node* tail, int c
             found = true;
             break;
         }
-        if (k + 1 >= count) break;
+        if (k + 1 >= count)
+            break;
         ++k;
         node = logical_next(node, rev);
     }
@@ -425,7 +449,8 @@ AMK_Lin_List::AMK_Lin_List(void* array, int n, std::size_t stride, int rev)
     assert(n >= 0);
     assert(array != nullptr || n == 0);
     hash = new UTILHashTable*(nullptr);
-    if (array == nullptr || n < 1) return;
+    if (array == nullptr || n < 1)
+        return;
     try {
         Chain chain;
         char* const base = static_cast<char*>(array);
@@ -451,7 +476,8 @@ AMK_Lin_List::AMK_Lin_List(const AMK_Lin_List& other)
         Chain chain;
         copy_physical(chain, other.head, other.count);
         // Both cursors end on the logical end, where the reading and the pushing stop.
-        park_at_logical_end(other.head, other.tail, other.count, other.reversed, other.crnt, other.crnt_i);
+        park_at_logical_end(other.head, other.tail, other.count, other.reversed, other.crnt,
+                            other.crnt_i);
         adopt_chain(chain, reversed, head, tail, crnt, crnt_i, count);
     } catch (...) {
         delete hash;
@@ -468,7 +494,8 @@ AMK_Lin_List::~AMK_Lin_List()
 
 AMK_Lin_List& AMK_Lin_List::operator=(const AMK_Lin_List& other)
 {
-    if (&other == this) return *this;
+    if (&other == this)
+        return *this;
     Chain chain;
     copy_physical(chain, other.head, other.count);
 
@@ -477,7 +504,8 @@ AMK_Lin_List& AMK_Lin_List::operator=(const AMK_Lin_List& other)
     *hash = nullptr;
     reversed = other.reversed;
     adopt_chain(chain, reversed, head, tail, crnt, crnt_i, count);
-    park_at_logical_end(other.head, other.tail, other.count, other.reversed, other.crnt, other.crnt_i);
+    park_at_logical_end(other.head, other.tail, other.count, other.reversed, other.crnt,
+                        other.crnt_i);
     return *this;
 }
 
@@ -509,12 +537,18 @@ AMK_Lin_List& AMK_Lin_List::push(void* item)
     enter_new_node(*hash, node);
     if (reversed == 0) {
         node->prev = tail;
-        if (tail != nullptr) tail->next = node; else head = node;
+        if (tail != nullptr)
+            tail->next = node;
+        else
+            head = node;
         tail = node;
         crnt_i = count;
     } else {
         node->next = head;
-        if (head != nullptr) head->prev = node; else tail = node;
+        if (head != nullptr)
+            head->prev = node;
+        else
+            tail = node;
         head = node;
         crnt_i = 0;
     }
@@ -525,8 +559,10 @@ AMK_Lin_List& AMK_Lin_List::push(void* item)
 
 AMK_Lin_List& AMK_Lin_List::ins(void* item, int i)
 {
-    if (i < 0 || i > count) return *this;
-    if (i == count) return push(item);
+    if (i < 0 || i > count)
+        return *this;
+    if (i == count)
+        return push(item);
     AMK_Lin_Node* node = new AMK_Lin_Node{item, nullptr, nullptr};
     enter_new_node(*hash, node);
     if (i == 0) {
@@ -565,7 +601,8 @@ AMK_Lin_List& AMK_Lin_List::ins(void* item, int i)
 
 void* AMK_Lin_List::pop()
 {
-    if (count < 1) return nullptr;
+    if (count < 1)
+        return nullptr;
     AMK_Lin_Node* node = reversed == 0 ? tail : head;
     void* const item = node->item;
     forget(*hash, item);
@@ -592,7 +629,8 @@ void* AMK_Lin_List::pop()
 
 int AMK_Lin_List::remove(int i)
 {
-    if (i < 0 || i > count - 1) return 0;
+    if (i < 0 || i > count - 1)
+        return 0;
     if (count == 1) {
         pop();
         return 1;
@@ -648,7 +686,8 @@ int AMK_Lin_List::DelAll()
     tail = nullptr;
     crnt_i = 0;
     count = 0;
-    if (*hash != nullptr) (*hash)->clear();
+    if (*hash != nullptr)
+        (*hash)->clear();
     return 1;
 }
 
@@ -666,15 +705,18 @@ void AMK_Lin_List::clear()
 
 AMK_Lin_List& AMK_Lin_List::qsort(int (*cmp)(const void*, const void*), int lo, int hi)
 {
-    if (hi == -1) hi = count - 1;
+    if (hi == -1)
+        hi = count - 1;
     return iqsort(cmp, lo, hi);
 }
 
 AMK_Lin_List& AMK_Lin_List::iqsort(int (*cmp)(const void*, const void*), int lo, int hi)
 {
-    if (lo >= hi) return *this;
+    if (lo >= hi)
+        return *this;
     assert(lo >= 0 && hi < count);
-    AMK_Lin_Node* lo_node = seek(head, tail, count, crnt, crnt_i, reversed != 0 ? count - 1 - lo : lo);
+    AMK_Lin_Node* lo_node = seek(head, tail, count, crnt, crnt_i,
+                                 reversed != 0 ? count - 1 - lo : lo);
     sort_range(cmp, lo_node, lo, hi, reversed != 0);
     return *this;
 }
@@ -684,8 +726,10 @@ int AMK_Lin_List::search(void* key, int (*cmp)(void*, const void*), int* index) 
     const int start = index != nullptr ? *index : 0;
     const int k = first_match(head, tail, count, reversed != 0, crnt, crnt_i, start,
                               [cmp, key](void* item) { return cmp(item, key) == 0; });
-    if (k < 0) return 0;
-    if (index != nullptr) *index = k;
+    if (k < 0)
+        return 0;
+    if (index != nullptr)
+        *index = k;
     return 1;
 }
 
@@ -693,28 +737,33 @@ int AMK_Lin_List::find(void* item, int* index) const
 {
     if (index == nullptr) {
         // Kept short: a lookup through an existing index is the call this member is for.
-        if (*hash == nullptr) *hash = index_and_settle(head, tail, count, reversed != 0, crnt, crnt_i);
+        if (*hash == nullptr)
+            *hash = index_and_settle(head, tail, count, reversed != 0, crnt, crnt_i);
         return HashTableAccess::get(**hash, item) != nullptr ? 1 : 0;
     }
     const int k = first_match(head, tail, count, reversed != 0, crnt, crnt_i, *index,
                               [item](void* other) { return other == item; });
-    if (k < 0) return 0;
+    if (k < 0)
+        return 0;
     *index = k;
     return 1;
 }
 
 int AMK_Lin_List::remove(void* item, int* index)
 {
-    if (count < 1) return 0;
+    if (count < 1)
+        return 0;
     int at = index != nullptr ? *index : 0;
-    if (find(item, &at) == 0) return 0;
+    if (find(item, &at) == 0)
+        return 0;
     return remove(at);
 }
 
 AMK_Lin_List& AMK_Lin_List::add(void* item)
 {
     const bool had_index = *hash != nullptr;
-    if (find(item, nullptr) != 0) return *this;
+    if (find(item, nullptr) != 0)
+        return *this;
     try {
         push(item);
     } catch (...) {
@@ -748,12 +797,14 @@ AMK_Lin_List& AMK_Lin_List::copy(const AMK_Lin_List& other)
 AMK_Lin_List& AMK_Lin_List::push(const AMK_Lin_List& other)
 {
     const int n = other.count;
-    if (n < 1) return *this;
+    if (n < 1)
+        return *this;
     const bool rev = reversed != 0;
     const bool other_rev = other.reversed != 0;
     Chain chain;
     AMK_Lin_Node* source = other_rev ? other.tail : other.head;
-    for (int k = 0; k < n; ++k, source = logical_next(source, other_rev)) chain.push(source->item, rev);
+    for (int k = 0; k < n; ++k, source = logical_next(source, other_rev))
+        chain.push(source->item, rev);
     IndexBatch batch(*hash, false);
     batch.prepare(chain.first_pushed(rev), rev, n);
 
@@ -766,13 +817,15 @@ AMK_Lin_List& AMK_Lin_List::push(const AMK_Lin_List& other)
 AMK_Lin_List& AMK_Lin_List::add(const AMK_Lin_List& other)
 {
     const int n = other.count;
-    if (n < 1) return *this;
+    if (n < 1)
+        return *this;
     const bool rev = reversed != 0;
     const bool other_rev = other.reversed != 0;
 
     UTILHashTable* index = *hash;
     const bool fresh = index == nullptr;
-    if (fresh) index = build_index(rev ? tail : head, rev, count);
+    if (fresh)
+        index = build_index(rev ? tail : head, rev, count);
     try {
         // The items to append: those the index does not report and that did not come
         // earlier in `other`.
@@ -781,7 +834,8 @@ AMK_Lin_List& AMK_Lin_List::add(const AMK_Lin_List& other)
         AMK_Lin_Node* source = other_rev ? other.tail : other.head;
         for (int k = 0; k < n; ++k, source = logical_next(source, other_rev)) {
             void* const item = source->item;
-            if (index->get(item) != nullptr || picked.get(item) != nullptr) continue;
+            if (index->get(item) != nullptr || picked.get(item) != nullptr)
+                continue;
             AMK_Lin_Node* node = chain.push(item, rev);
             picked.add(node, item);
         }
@@ -791,7 +845,8 @@ AMK_Lin_List& AMK_Lin_List::add(const AMK_Lin_List& other)
         batch.prepare(chain.first_pushed(rev), rev, added);
         if (fresh) {
             AMK_Lin_Node* node = chain.first_pushed(rev);
-            for (int k = 0; k < added; ++k, node = logical_next(node, rev)) index->add(node, node->item);
+            for (int k = 0; k < added; ++k, node = logical_next(node, rev))
+                index->add(node, node->item);
         }
 
         park_at_logical_end(other.head, other.tail, n, other.reversed, other.crnt, other.crnt_i);
@@ -802,7 +857,8 @@ AMK_Lin_List& AMK_Lin_List::add(const AMK_Lin_List& other)
         link_at_logical_end(chain, rev, head, tail, crnt, crnt_i, count);
         batch.commit();
     } catch (...) {
-        if (fresh && *hash != index) delete index;
+        if (fresh && *hash != index)
+            delete index;
         throw;
     }
     return *this;

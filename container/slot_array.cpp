@@ -37,18 +37,23 @@ std::size_t mapped_length(std::size_t bytes) { return (bytes + kHugePage - 1) & 
 void* os_map(std::size_t bytes)
 {
     const std::size_t length = mapped_length(bytes);
-    if (length < bytes || length + kHugePage < length) return nullptr;
+    if (length < bytes || length + kHugePage < length)
+        return nullptr;
     // Map one huge page more than needed and give back what lies before the first
     // boundary and after the end.
     void* const raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED) return nullptr;
+    if (raw == MAP_FAILED)
+        return nullptr;
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t aligned = (start + kHugePage - 1) & ~static_cast<std::uintptr_t>(kHugePage - 1);
+    const std::uintptr_t aligned = (start + kHugePage - 1) &
+                                   ~static_cast<std::uintptr_t>(kHugePage - 1);
     const std::size_t before = aligned - start;
-    if (before > 0) munmap(raw, before);
+    if (before > 0)
+        munmap(raw, before);
     const std::size_t after = kHugePage - before;
-    if (after > 0) munmap(reinterpret_cast<void*>(aligned + length), after);
+    if (after > 0)
+        munmap(reinterpret_cast<void*>(aligned + length), after);
     void* const pages = reinterpret_cast<void*>(aligned);
 #if defined(MADV_HUGEPAGE)
     madvise(pages, length, MADV_HUGEPAGE);  // advice only: without huge pages it still works
@@ -68,7 +73,10 @@ void os_unmap(void* pages, std::size_t) { VirtualFree(pages, 0, MEM_RELEASE); }
 #endif
 
 // Whether an array of n slots is mapped; decided by the size alone.
-bool is_mapped(std::size_t n) { return TAVREL_MAPS_PAGES && n >= kMappedSlotBytes / sizeof(UTILHashEntry); }
+bool is_mapped(std::size_t n)
+{
+    return TAVREL_MAPS_PAGES && n >= kMappedSlotBytes / sizeof(UTILHashEntry);
+}
 
 }  // namespace
 
@@ -80,11 +88,13 @@ PageSource page_source = {nullptr, nullptr};
 
 UTILHashEntry* allocate_slots(std::size_t n)
 {
-    if (n > static_cast<std::size_t>(-1) / sizeof(UTILHashEntry)) throw std::bad_alloc();
+    if (n > static_cast<std::size_t>(-1) / sizeof(UTILHashEntry))
+        throw std::bad_alloc();
     const std::size_t bytes = n * sizeof(UTILHashEntry);
     if (is_mapped(n)) {
         void* const pages = page_source.map(bytes);
-        if (pages == nullptr) throw std::bad_alloc();
+        if (pages == nullptr)
+            throw std::bad_alloc();
         return static_cast<UTILHashEntry*>(pages);
     }
     void* const raw = ::operator new(bytes);
@@ -94,7 +104,8 @@ UTILHashEntry* allocate_slots(std::size_t n)
 
 void release_slots(UTILHashEntry* slots, std::size_t n) noexcept
 {
-    if (slots == nullptr) return;
+    if (slots == nullptr)
+        return;
     if (is_mapped(n)) {
         page_source.unmap(slots, n * sizeof(UTILHashEntry));
         return;

@@ -17,8 +17,8 @@ scripts/setup.sh
 # The API reference (Doxygen, failing on any warning); installs Doxygen for the runs below.
 scripts/test-docs.sh
 
-# Layout of the C/C++ sources against .clang-format (uncomment once the tree is formatted).
-# scripts/check-format.sh
+# Layout of the C/C++ sources against .clang-format.
+scripts/check-format.sh
 
 run_suite() {
   local dir=$1; shift
