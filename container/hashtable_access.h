@@ -69,7 +69,8 @@ inline const UTILHashEntry* find_live(const UTILHashEntry* table, std::size_t si
 // use, for a key whose home slot is `home`: the first slot on its path that is empty, a
 // deletion marker, or an entry of the same key, which it marks deleted. Ends because some
 // slot on every path is empty.
-inline std::size_t free_slot(UTILHashEntry* table, std::size_t size, const void* key, std::size_t home)
+inline std::size_t free_slot(UTILHashEntry* table, std::size_t size, const void* key,
+                             std::size_t home)
 {
     std::size_t i = home;
     if (table[i].data == nullptr) return i;

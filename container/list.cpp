@@ -451,7 +451,8 @@ AMK_Lin_List::AMK_Lin_List(const AMK_Lin_List& other)
         Chain chain;
         copy_physical(chain, other.head, other.count);
         // Both cursors end on the logical end, where the reading and the pushing stop.
-        park_at_logical_end(other.head, other.tail, other.count, other.reversed, other.crnt, other.crnt_i);
+        park_at_logical_end(other.head, other.tail, other.count, other.reversed, other.crnt,
+                            other.crnt_i);
         adopt_chain(chain, reversed, head, tail, crnt, crnt_i, count);
     } catch (...) {
         delete hash;
@@ -477,7 +478,8 @@ AMK_Lin_List& AMK_Lin_List::operator=(const AMK_Lin_List& other)
     *hash = nullptr;
     reversed = other.reversed;
     adopt_chain(chain, reversed, head, tail, crnt, crnt_i, count);
-    park_at_logical_end(other.head, other.tail, other.count, other.reversed, other.crnt, other.crnt_i);
+    park_at_logical_end(other.head, other.tail, other.count, other.reversed, other.crnt,
+                        other.crnt_i);
     return *this;
 }
 

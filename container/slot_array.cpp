@@ -29,7 +29,8 @@ namespace {
 
 #if TAVREL_MAPS_PAGES && !defined(_WIN32)
 // Huge pages back only whole 2 MiB blocks at 2 MiB boundaries, so a mapping is aligned and
-// rounded to them; the rounding costs address space, not memory.
+// rounded up to them. Nothing past the array is ever written, but the huge page that holds
+// the array's end is backed and zeroed whole once that end is written.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 std::size_t mapped_length(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
@@ -44,7 +45,8 @@ void* os_map(std::size_t bytes)
                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return nullptr;
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t aligned = (start + kHugePage - 1) & ~static_cast<std::uintptr_t>(kHugePage - 1);
+    const std::uintptr_t aligned =
+        (start + kHugePage - 1) & ~static_cast<std::uintptr_t>(kHugePage - 1);
     const std::size_t before = aligned - start;
     if (before > 0) munmap(raw, before);
     const std::size_t after = kHugePage - before;
@@ -68,7 +70,10 @@ void os_unmap(void* pages, std::size_t) { VirtualFree(pages, 0, MEM_RELEASE); }
 #endif
 
 // Whether an array of n slots is mapped; decided by the size alone.
-bool is_mapped(std::size_t n) { return TAVREL_MAPS_PAGES && n >= kMappedSlotBytes / sizeof(UTILHashEntry); }
+bool is_mapped(std::size_t n)
+{
+    return TAVREL_MAPS_PAGES && n >= kMappedSlotBytes / sizeof(UTILHashEntry);
+}
 
 }  // namespace
 
