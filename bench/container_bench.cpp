@@ -370,6 +370,13 @@ void list_sort_tavrel(benchmark::State& state)
     per_element(state);
 }
 
+// Puts the nodes of a list back in address order, holding the items in their first order.
+void restore(std::list<void*>& l, const std::vector<void*>& items)
+{
+    l.sort([](void* const& a, void* const& b) { return &a < &b; });
+    std::copy(items.begin(), items.end(), l.begin());
+}
+
 void list_sort_std(benchmark::State& state)
 {
     const Data& d = data(elements(state), kDense);
@@ -377,13 +384,13 @@ void list_sort_std(benchmark::State& state)
     int (*cmp)(const void*, const void*) = compare_ints;
     for (auto _ : state) {
         state.PauseTiming();
-        l.sort([](void* const& a, void* const& b) { return &a < &b; });  // nodes in address order
-        std::copy(d.items.begin(), d.items.end(), l.begin());
+        restore(l, d.items);
         benchmark::DoNotOptimize(cmp);
         state.ResumeTiming();
         // The same order as the quicksort's: highest first.
         l.sort([cmp](const void* a, const void* b) { return cmp(a, b) > 0; });
     }
+    restore(l, d.items);  // for the walk
     per_element(state);
 }
 

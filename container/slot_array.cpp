@@ -29,7 +29,8 @@ namespace {
 
 #if TAVREL_MAPS_PAGES && !defined(_WIN32)
 // Huge pages back only whole 2 MiB blocks at 2 MiB boundaries, so a mapping is aligned and
-// rounded to them; the rounding costs address space, not memory.
+// rounded up to them. Nothing past the array is ever written, but the huge page that holds
+// the array's end is backed and zeroed whole once that end is written.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 std::size_t mapped_length(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
