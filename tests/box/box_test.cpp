@@ -76,6 +76,14 @@ TEST(Box, SetRangeCopiesTheArgument)
     expect_stored(r, {-1, 4, BEL});
 }
 
+// The compound assignment returns its left operand, which then holds x, y and z.
+template <class Assign>
+void expect_assigned(MKBox m, Assign assign, const Stored& x, const Stored& y, const Stored& z)
+{
+    EXPECT_EQ(&assign(m), &m);
+    expect_box(m, x, y, z);
+}
+
 TEST(Box, HullAxisByAxis)
 {
     // Empty ranges: box_shared_test.cpp.
@@ -96,9 +104,8 @@ TEST(Box, HullAxisByAxis)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         expect_box(c.a | c.b, c.x, c.y, c.z);
-        MKBox m = c.a;
-        EXPECT_EQ(&(m |= c.b), &m);
-        expect_box(m, c.x, c.y, c.z);
+        expect_assigned(
+            c.a, [&](MKBox& m) -> MKBox& { return m |= c.b; }, c.x, c.y, c.z);
     }
 }
 
@@ -139,27 +146,28 @@ TEST(Box, IntersectionAxisByAxis)
         const MKBox r = c.a & c.b;
         expect_box(r, c.x, c.y, c.z);
         EXPECT_EQ(r.empty(), c.empty);
-        MKBox m = c.a;
-        EXPECT_EQ(&(m &= c.b), &m);
-        expect_box(m, c.x, c.y, c.z);
+        expect_assigned(
+            c.a, [&](MKBox& m) -> MKBox& { return m &= c.b; }, c.x, c.y, c.z);
     }
 }
+
+// Two boxes and the answer a relation between them must give.
+struct BoxPair {
+    const char* what;
+    MKBox a, b;
+    int expected;
+};
 
 TEST(Box, OverlapWithTheIntervalTolerance)
 {
     const MKBox unit = cube(0, 1);
-    struct Case {
-        const char* what;
-        MKBox a, b;
-        int expected;
-    };
-    const Case cases[] = {
+    const BoxPair cases[] = {
         {"touching", unit, cube(1, 2), 1},
         {"gap below the tolerance in z", unit, box({0, 1}, {0, 1}, {1.0000005, 2}), 1},
         {"gap in x", unit, box({1.000002, 2}, {0, 1}, {0, 1}), 0},
         {"gap in z only", unit, box({0, 1}, {0, 1}, {1.000002, 2}), 0},
     };
-    for (const Case& c : cases) {
+    for (const BoxPair& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.a && c.b, c.expected);
         EXPECT_EQ(c.b && c.a, c.expected);
@@ -187,12 +195,7 @@ TEST(Box, ContainmentWithTheIntervalTolerance)
         EXPECT_EQ(c.p << unit, c.expected);
     }
 
-    struct BoxCase {
-        const char* what;
-        MKBox a, b;
-        int expected;
-    };
-    const BoxCase boxes[] = {
+    const BoxPair boxes[] = {
         {"sticking out by 5e-7", unit, cube(-0.0000005, 1.0000005), 1},
         {"sticking out in z", unit, box({0, 1}, {0, 1}, {0, 1.00001}), 0},
         {"an unbounded range is not contained by a bounded one", unit,
@@ -202,7 +205,7 @@ TEST(Box, ContainmentWithTheIntervalTolerance)
              MKInterval(INF, nullptr, nullptr)),
          box({0, 1}, MKInterval(BEL, 0.0, nullptr), {0, 1}), 1},
     };
-    for (const BoxCase& c : boxes) {
+    for (const BoxPair& c : boxes) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.a >> c.b, c.expected);
         EXPECT_EQ(c.b << c.a, c.expected);
@@ -212,12 +215,7 @@ TEST(Box, ContainmentWithTheIntervalTolerance)
 TEST(Box, EqualityComparesCornersWithResabs)
 {
     const MKBox unit = cube(0, 1);
-    struct Case {
-        const char* what;
-        MKBox a, b;
-        int expected;
-    };
-    const Case cases[] = {
+    const BoxPair cases[] = {
         {"high corner off by 0.0005", unit, box({0, 1}, {0, 1.0005}, {0, 1}), 1},
         {"low corner off by 0.0005", unit, box({0, 1}, {0, 1}, {-0.0005, 1}), 1},
         {"off by 0.002", unit, box({0, 1}, {0, 1}, {0, 1.002}), 0},
@@ -226,7 +224,7 @@ TEST(Box, EqualityComparesCornersWithResabs)
         {"two default boxes", MKBox(), MKBox(), 1},
         {"NaN", unit, box({0, 1}, {0, nan}, {0, 1}), 0},
     };
-    for (const Case& c : cases) {
+    for (const BoxPair& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.a == c.b, c.expected);
         EXPECT_EQ(c.b == c.a, c.expected);

@@ -400,14 +400,16 @@ TEST(Interval, IntersectionCrossingRule)
     }
 }
 
+// Two intervals and the answer a relation between them must give.
+struct IntervalPair {
+    const char* what;
+    MKInterval a, b;
+    int expected;
+};
+
 TEST(Interval, OverlapIsStrictWithTheTolerance)
 {
-    struct Case {
-        const char* what;
-        MKInterval a, b;
-        int expected;
-    };
-    const Case cases[] = {
+    const IntervalPair cases[] = {
         {"touching", {0, 1}, {1, 2}, 1},
         {"gap below the tolerance", {0, 1}, {1.0000005, 2}, 1},
         {"gap of 1.000001 - 1, which equals 1 + 1e-6 in doubles", {0, 1}, {1.000001, 2}, 0},
@@ -425,7 +427,7 @@ TEST(Interval, OverlapIsStrictWithTheTolerance)
         {"below and above crossing", raw(-1, 0, BEL), raw(0, 1, ABV), 1},
         {"NaN bounds", raw(nan, nan, FIN), F, 0},
     };
-    for (const Case& c : cases) {
+    for (const IntervalPair& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.a && c.b, c.expected);
         EXPECT_EQ(c.b && c.a, c.expected);
@@ -434,12 +436,7 @@ TEST(Interval, OverlapIsStrictWithTheTolerance)
 
 TEST(Interval, ContainmentOfIntervalsIsWidenedAndInclusive)
 {
-    struct Case {
-        const char* what;
-        MKInterval a, b;
-        int expected;
-    };
-    const Case cases[] = {
+    const IntervalPair cases[] = {
         {"sticking out by 5e-7 on both sides", {0, 1}, {-0.0000005, 1.0000005}, 1},
         {"on the widened bounds", {0, 1}, {-1e-6, 1.000001}, 1},
         {"beyond the widened bound", {0, 1}, {0, 1.000002}, 0},
@@ -457,7 +454,7 @@ TEST(Interval, ContainmentOfIntervalsIsWidenedAndInclusive)
         {"NaN bounds contain nothing", raw(nan, nan, FIN), F, 0},
         {"the whole line contains NaN bounds", I, raw(nan, nan, FIN), 1},
     };
-    for (const Case& c : cases) {
+    for (const IntervalPair& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.a >> c.b, c.expected);
         EXPECT_EQ(c.b << c.a, c.expected);

@@ -813,6 +813,27 @@ void intervals(Recorder& r)
     r.end_family();
 }
 
+// The containment operators the box and the parameter box share, recorded in one order.
+template <class Box, class Point>
+Operation& record_containment(Recorder& r, const Box& a, const Box& b, const Point& p)
+{
+    return r.op("containment")
+        .in(a)
+        .in(b)
+        .in(p)
+        .out(a >> p)
+        .out(a >> b)
+        .out(a >> &b)
+        .out(a << b)
+        .out(a << &b)
+        .out(&a >> p)
+        .out(&a >> b)
+        .out(&a << b)
+        .out(p << a)
+        .out(p << &a)
+        .out(Box::contains(&a, &b));
+}
+
 void boxes(Recorder& r)
 {
     r.begin_family("box");
@@ -844,22 +865,7 @@ void boxes(Recorder& r)
         r.op("|=, &=").in(a).in(b).out(h).out(k).out(m);
         r.op("overlap").in(a).in(b).out(a && b).out(a && &b).out(&a && b).out(
             MKBox::overlap(nullptr, &b));
-        r.op("containment")
-            .in(a)
-            .in(b)
-            .in(p)
-            .out(a >> p)
-            .out(a >> b)
-            .out(a >> &b)
-            .out(a << b)
-            .out(a << &b)
-            .out(&a >> p)
-            .out(&a >> b)
-            .out(&a << b)
-            .out(p << a)
-            .out(p << &a)
-            .out(MKBox::contains(&a, &b))
-            .out(MKBox::contains(nullptr, &b));
+        record_containment(r, a, b, p).out(MKBox::contains(nullptr, &b));
         r.op("a == b").in(a).in(b).out(a == b);
         r.op("translation, scaling")
             .in(a)
@@ -965,21 +971,7 @@ void par_boxes(Recorder& r)
         r.op("|=, &=").in(a).in(b).out(h).out(k).out(m);
         r.op("overlap").in(a).in(b).out(a && b).out(a && &b).out(&a && b).out(
             MKParBox::overlap(&a, nullptr));
-        r.op("containment")
-            .in(a)
-            .in(b)
-            .in(p)
-            .out(a >> p)
-            .out(a >> b)
-            .out(a >> &b)
-            .out(a << b)
-            .out(a << &b)
-            .out(&a >> p)
-            .out(&a >> b)
-            .out(&a << b)
-            .out(p << a)
-            .out(p << &a)
-            .out(MKParBox::contains(&a, &b));
+        record_containment(r, a, b, p);
         MKParBox c = a;
         c += v;
         c -= v * 0.25;

@@ -142,19 +142,9 @@ private:
         const unsigned op = m_raw.byte();
         MKBox a = box();
         const MKBox b = box();
+        if (run_pair_check(*this, op % 12, a, b))
+            return;
         switch (op % 12) {
-        case 0:
-            check_access(a, b);
-            break;
-        case 1:
-            check_hull(a, b);
-            break;
-        case 2:
-            check_intersection(a, b);
-            break;
-        case 3:
-            check_overlap_and_containment(a, b);
-            break;
         case 4:
             check_equality(a, b);
             break;
@@ -182,6 +172,8 @@ private:
         }
     }
 
+public:
+    // Public for run_pair_check.
     void check_access(MKBox a, const MKBox& b)
     {
         begin("corners, ranges and emptiness");
@@ -215,10 +207,7 @@ private:
         FUZZ_CHECK(same(r, per_axis(a, b, [](const MKInterval& p, const MKInterval& q) {
                             return p | q;
                         })));
-        MKBox c = a;
-        FUZZ_CHECK(&(c |= b) == &c && same(c, r));
-        if (!a.empty() && !b.empty() && plain(a) && plain(b))
-            FUZZ_CHECK((r >> a) == 1 && (r >> b) == 1);
+        check_hull_forms(a, b, r, !a.empty() && !b.empty());
     }
 
     void check_intersection(const MKBox& a, const MKBox& b)
@@ -416,6 +405,7 @@ private:
         FUZZ_CHECK(got.x_range().finite() && got.y_range().finite() && got.z_range().finite());
     }
 
+private:
     FuzzInput& m_raw;
     GeometryInput m_in;
 };

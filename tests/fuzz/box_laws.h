@@ -41,6 +41,40 @@ inline bool plain(const MKParBox& b) { return plain(b.u_range()) && plain(b.v_ra
 // The range an absent box answers, and whose product is the whole space or plane.
 inline MKInterval whole_line() { return MKInterval(MK_INTERVAL_INFINITE, nullptr, nullptr); }
 
+// The checks on a pair of boxes both box harnesses make, for op 0 to 3: runs the one op names
+// and answers true, or answers false for any other op.
+template <class Harness, class Box>
+bool run_pair_check(Harness& h, unsigned op, const Box& a, const Box& b)
+{
+    switch (op) {
+    case 0:
+        h.check_access(a, b);
+        return true;
+    case 1:
+        h.check_hull(a, b);
+        return true;
+    case 2:
+        h.check_intersection(a, b);
+        return true;
+    case 3:
+        h.check_overlap_and_containment(a, b);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// r is a | b; the assignment form must give it, and when both boxes hold points and no stored
+// value is NaN the hull must contain both.
+template <class Box>
+void check_hull_forms(const Box& a, const Box& b, const Box& r, bool both_hold_points)
+{
+    Box c = a;
+    FUZZ_CHECK(&(c |= b) == &c && same(c, r));
+    if (both_hold_points && plain(a) && plain(b))
+        FUZZ_CHECK((r >> a) == 1 && (r >> b) == 1);
+}
+
 // r is a & b; every other form of the intersection must give it, and an absent operand
 // must give a copy of the other (the whole space or plane for two).
 template <class Box>

@@ -85,19 +85,9 @@ private:
         const unsigned op = m_raw.byte();
         const MKParBox a = box();
         const MKParBox b = box();
+        if (run_pair_check(*this, op % 6, a, b))
+            return;
         switch (op % 6) {
-        case 0:
-            check_access(a, b);
-            break;
-        case 1:
-            check_hull(a, b);
-            break;
-        case 2:
-            check_intersection(a, b);
-            break;
-        case 3:
-            check_overlap_and_containment(a, b);
-            break;
         case 4:
             check_translation(a);
             break;
@@ -107,6 +97,8 @@ private:
         }
     }
 
+public:
+    // Public for run_pair_check.
     void check_access(MKParBox a, const MKParBox& b)
     {
         begin("corners and ranges");
@@ -127,10 +119,7 @@ private:
         FUZZ_CHECK(same(r, per_axis(a, b, [](const MKInterval& p, const MKInterval& q) {
                             return p | q;
                         })));
-        MKParBox c = a;
-        FUZZ_CHECK(&(c |= b) == &c && same(c, r));
-        if (!empty(a) && !empty(b) && plain(a) && plain(b))
-            FUZZ_CHECK((r >> a) == 1 && (r >> b) == 1);
+        check_hull_forms(a, b, r, !empty(a) && !empty(b));
     }
 
     void check_intersection(const MKParBox& a, const MKParBox& b)
@@ -176,6 +165,7 @@ private:
         FUZZ_CHECK(same(d % a, expected) && same(a % d, expected));
     }
 
+private:
     FuzzInput& m_raw;
     GeometryInput m_in;
 };

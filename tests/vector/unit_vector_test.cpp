@@ -76,14 +76,16 @@ TEST(Normalisation, ReadsTheCurrentTolerance)
     expect_xyz(normalise(MKVector(0.1, 0, 0)), 1, 0, 0);
 }
 
+// Two vectors and the answer a relation between them must give.
+struct VectorPair {
+    const char* what;
+    MKVector a, b;
+    int expected;
+};
+
 TEST(VectorEquality, StrictResabsBandOnEveryComponent)
 {
-    struct Case {
-        const char* what;
-        MKVector a, b;
-        int expected;
-    };
-    const Case cases[] = {
+    const VectorPair cases[] = {
         {"inside", {0.000999, 0, 0}, {0, 0, 0}, 1},
         {"on the band", {0.001, 0, 0}, {0, 0, 0}, 0},
         {"on the band, other side", {0, 0, 0}, {0.001, 0, 0}, 0},
@@ -92,7 +94,7 @@ TEST(VectorEquality, StrictResabsBandOnEveryComponent)
         {"NaN", {kNaN, 0, 0}, {kNaN, 0, 0}, 0},
         {"unit vectors", MKXAxis, MKUnitVector(1, 1e-4, 0), 1},
     };
-    for (const Case& c : cases) {
+    for (const VectorPair& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.a == c.b, c.expected);
     }
@@ -123,12 +125,7 @@ TEST(UnitVectorOperators, ClampedDotAndNegation)
 
 TEST(Perpendicular, RawDotProductAgainstTheTolerance)
 {
-    struct Case {
-        const char* what;
-        MKVector a, b;
-        int expected;
-    };
-    const Case cases[] = {
+    const VectorPair cases[] = {
         {"axes", {1, 0, 0}, {0, 1, 0}, 1},
         {"short vectors pass more easily", {1, 0, 0}, {0.0005, 1, 0}, 1},
         {"long vectors must be closer", {10, 0, 0}, {0.0005, 1, 0}, 0},
@@ -137,7 +134,7 @@ TEST(Perpendicular, RawDotProductAgainstTheTolerance)
         {"dot on the band", {1, 0, 0}, {0.001, 1, 0}, 0},
         {"parallel", {1, 0, 0}, {2, 0, 0}, 0},
     };
-    for (const Case& c : cases) {
+    for (const VectorPair& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(perpendicular(c.a, c.b), c.expected);
     }
@@ -147,12 +144,7 @@ TEST(Perpendicular, RawDotProductAgainstTheTolerance)
 
 TEST(Parallel, DirectionsOnlyWithThreeAnswers)
 {
-    struct Case {
-        const char* what;
-        MKVector a, b;
-        int expected;
-    };
-    const Case cases[] = {
+    const VectorPair cases[] = {
         {"same sense", {1, 0, 0}, {3, 0, 0}, 1},
         {"opposite", {1, 0, 0}, {-2, 0, 0}, -1},
         {"perpendicular", {1, 0, 0}, {0, 1, 0}, 0},
@@ -162,7 +154,7 @@ TEST(Parallel, DirectionsOnlyWithThreeAnswers)
         {"slightly off, inside MK_RESABS", {1, 0.0009, 0}, {1, 0, 0}, 1},
         {"slightly off, outside", {1, 0.0011, 0}, {1, 0, 0}, 0},
     };
-    for (const Case& c : cases) {
+    for (const VectorPair& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(parallel(c.a, c.b), c.expected);
     }
