@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "frame/trig.h"
+#include "base/trig.h"
 
 namespace {
 

@@ -36,12 +36,12 @@ for dir in tests/fuzz/corpus/*/; do harnesses+=("$(basename "$dir")"); done
 
 # The library files each harness drives, for the coverage report.
 declare -A drives=(
-  [hashtable]="container/hashtable.cpp container/hashtable_access.h"
-  [list]="container/list.cpp"
-  [tokenizer]="util/tokenizer.cpp"
-  [interval]="box/interval.cpp"
-  [box]="box/box.cpp box/box_algorithms.cpp"
-  [par_box]="box/par_box.cpp"
+  [hashtable]="src/container/hashtable.cpp src/container/hashtable_access.h"
+  [list]="src/container/list.cpp"
+  [tokenizer]="src/util/tokenizer.cpp"
+  [interval]="src/box/interval.cpp"
+  [box]="src/box/box.cpp src/box/box_algorithms.cpp"
+  [par_box]="src/box/par_box.cpp"
 )
 
 configure_and_build() {

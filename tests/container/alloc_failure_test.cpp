@@ -17,7 +17,7 @@
 #include <tavrel/hashtable.h>
 #include <tavrel/list.h>
 
-#include "slot_array.h"
+#include "container/slot_array.h"
 #include "support/failing_new.h"
 
 namespace {
