@@ -3,7 +3,7 @@
 // Every one of them is constant-initialised: its value is in the image when the module is
 // loaded, before any dynamic initialiser of any translation unit runs. The globals that
 // take their values at load instead (the two copies of MK_RESABS and the predefined unit
-// vectors) are defined with the vectors, in vector/load_time.cpp, so that frame needs
+// vectors) are defined with the vectors, in vector/load_time.cpp, so that base needs
 // nothing of the rest of the library.
 
 #include <tavrel/tolerances.h>

@@ -3,7 +3,8 @@
 //
 // TAVREL_PORTABLE (the CMake option of that name) turns every SIMD path off, so that an
 // x86-64 build runs the plain C++ code that every other CPU runs.
-#pragma once
+#ifndef TAVREL_BASE_PLATFORM_H
+#define TAVREL_BASE_PLATFORM_H
 
 // For a helper that must become part of each caller's body whatever the compiler's size
 // heuristics say: a formula shared by several exported operations, a rule run in a loop.
@@ -51,3 +52,5 @@ inline void prefetch_for_write(const void* p)
 }
 
 }  // namespace tavrel::detail
+
+#endif  // TAVREL_BASE_PLATFORM_H

@@ -1,5 +1,5 @@
-#ifndef TAVREL_FRAME_TOLERANT_COMPARE_H
-#define TAVREL_FRAME_TOLERANT_COMPARE_H
+#ifndef TAVREL_BASE_TOLERANT_COMPARE_H
+#define TAVREL_BASE_TOLERANT_COMPARE_H
 
 // The two rules by which the library compares a value with a reference under a tolerance.
 // Internal: not installed, not exported.
@@ -28,4 +28,4 @@ inline bool within_difference(double a, double b, double t) { return std::fabs(a
 
 }  // namespace tavrel::detail
 
-#endif  // TAVREL_FRAME_TOLERANT_COMPARE_H
+#endif  // TAVREL_BASE_TOLERANT_COMPARE_H

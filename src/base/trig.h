@@ -1,5 +1,5 @@
-#ifndef TAVREL_FRAME_TRIG_H
-#define TAVREL_FRAME_TRIG_H
+#ifndef TAVREL_BASE_TRIG_H
+#define TAVREL_BASE_TRIG_H
 
 // The trigonometric functions every part of the library calls: sin, cos, asin and atan2.
 //
@@ -45,4 +45,4 @@ double atan2(double y, double x);
 
 }  // namespace tavrel::detail
 
-#endif  // TAVREL_FRAME_TRIG_H
+#endif  // TAVREL_BASE_TRIG_H

@@ -1,10 +1,10 @@
 // Spatial boxes: every operation applies the interval rule to the x, y and z ranges
-// independently (box_rules.h, shared with the parameter boxes); only equality reads
+// independently (box_ops.h, shared with the parameter boxes); only equality reads
 // MK_RESABS, through point equality of the corners.
 
 #include <tavrel/box.h>
 
-#include "box/box_rules.h"
+#include "box/box_ops.h"
 
 namespace rules = tavrel::detail;
 

@@ -10,7 +10,7 @@
 #include <tavrel/box.h>
 #include <tavrel/matrix.h>
 
-#include "box/box_rules.h"
+#include "box/box_ops.h"
 
 namespace rules = tavrel::detail;
 

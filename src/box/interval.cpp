@@ -1,6 +1,6 @@
 // Intervals with open bounds.
 //
-// Implementation notes. The rules themselves are the inline functions of interval_rules.h,
+// Implementation notes. The rules themselves are the inline functions of interval_ops.h,
 // shared with the box code; the members here read the stored fields, apply a rule and
 // write the result back. Operations that combine bounds first decide whether the result is
 // bounded below and whether it is bounded above, then compose the kind from those two
@@ -11,7 +11,7 @@
 
 #include <tavrel/interval.h>
 
-#include "box/interval_rules.h"
+#include "box/interval_ops.h"
 
 using tavrel::detail::has_high;
 using tavrel::detail::has_low;

@@ -1,9 +1,9 @@
 // Parameter boxes: the interval rules applied to the u and v ranges independently, by the
-// same box rules (box_rules.h) that spatial boxes use on three axes.
+// same box rules (box_ops.h) that spatial boxes use on three axes.
 
 #include <tavrel/box.h>
 
-#include "box/box_rules.h"
+#include "box/box_ops.h"
 
 namespace rules = tavrel::detail;
 

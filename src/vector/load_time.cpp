@@ -5,7 +5,7 @@
 // dynamic initialisation only within one translation unit (in order of definition), never
 // across translation units, so all six are defined here, in that order, even though the
 // two tolerance copies are declared with the other tolerances in <tavrel/tolerances.h>.
-// This unit lives with the vectors because the axes need the vector constructor, and frame
+// This unit lives with the vectors because the axes need the vector constructor, and base
 // depends on nothing of the rest of the library.
 //
 // What they read is ready before any of them runs: MK_RESABS and MK_RESNOR (read by the

@@ -1,5 +1,5 @@
-#ifndef TAVREL_TESTS_FRAME_TRIG_SAMPLES_H
-#define TAVREL_TESTS_FRAME_TRIG_SAMPLES_H
+#ifndef TAVREL_TESTS_BASE_TRIG_SAMPLES_H
+#define TAVREL_TESTS_BASE_TRIG_SAMPLES_H
 
 // Seeded arguments for comparing the library's trigonometry with other implementations,
 // drawn from the regions where a reduction or a polynomial is hardest, and the distance
@@ -102,4 +102,4 @@ inline void atan2_arguments(Seeded& g, double& y, double& x)
 
 }  // namespace tavrel_test
 
-#endif  // TAVREL_TESTS_FRAME_TRIG_SAMPLES_H
+#endif  // TAVREL_TESTS_BASE_TRIG_SAMPLES_H

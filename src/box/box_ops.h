@@ -1,11 +1,11 @@
-#ifndef TAVREL_BOX_BOX_RULES_H
-#define TAVREL_BOX_BOX_RULES_H
+#ifndef TAVREL_BOX_BOX_OPS_H
+#define TAVREL_BOX_BOX_OPS_H
 
 // The rules of spatial and parameter boxes, once for both, private to the library (this
 // header is not installed). A box is N ranges (3 for MKBox, 2 for MKParBox) and every
-// operation applies an interval rule of interval_rules.h to each axis in turn, unrolled
+// operation applies an interval rule of interval_ops.h to each axis in turn, unrolled
 // at compile time so that the ranges stay in registers. A result is written in one pass
-// over the whole box (write_value or write_back of interval_rules.h), never range by range.
+// over the whole box (write_value or write_back of interval_ops.h), never range by range.
 //
 // The hull, intersection, overlap and containment take a fast path when every range of
 // both operands is finite and non-empty, the case of boxes built from points: the same
@@ -19,7 +19,7 @@
 #include <tavrel/box.h>
 
 #include "base/platform.h"
-#include "box/interval_rules.h"
+#include "box/interval_ops.h"
 
 namespace tavrel::detail {
 
@@ -386,4 +386,4 @@ TAVREL_ALWAYS_INLINE int contains_point(const Box* a, const Point& p)
 
 }  // namespace tavrel::detail
 
-#endif  // TAVREL_BOX_BOX_RULES_H
+#endif  // TAVREL_BOX_BOX_OPS_H

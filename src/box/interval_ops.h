@@ -1,5 +1,5 @@
-#ifndef TAVREL_BOX_INTERVAL_RULES_H
-#define TAVREL_BOX_INTERVAL_RULES_H
+#ifndef TAVREL_BOX_INTERVAL_OPS_H
+#define TAVREL_BOX_INTERVAL_OPS_H
 
 // The interval rules as inline functions on stored values, private to the library (this
 // header is not installed). The exported interval operations and every box and parameter
@@ -412,4 +412,4 @@ TAVREL_ALWAYS_INLINE MKInterval make_interval(const range& r)
 
 }  // namespace tavrel::detail
 
-#endif  // TAVREL_BOX_INTERVAL_RULES_H
+#endif  // TAVREL_BOX_INTERVAL_OPS_H
