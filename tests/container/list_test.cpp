@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -13,8 +14,18 @@
 #include <gtest/gtest.h>
 #include <tavrel/list.h>
 
+#include "support/container_layout.h"
 #include "support/hashtable_model.h"
 #include "support/list_model.h"
+
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#define TAVREL_TEST_NOINLINE __declspec(noinline)
+#define TAVREL_TEST_FRAME_ADDRESS() _AddressOfReturnAddress()
+#else
+#define TAVREL_TEST_NOINLINE __attribute__((noinline))
+#define TAVREL_TEST_FRAME_ADDRESS() __builtin_frame_address(0)
+#endif
 
 namespace {
 
@@ -152,6 +163,11 @@ TEST(List, ConstructedFromAnArray)
     Record records[3] = {};
     AMK_Lin_List strided(records, 3, sizeof(Record));
     EXPECT_EQ(strided[2], &records[2]);
+
+    // The default stride, 0: every item is the array's own address.
+    AMK_Lin_List same(ints, 3);
+    ASSERT_EQ(same.num_entry(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(same[i], static_cast<void*>(ints));
 }
 
 TEST(List, PushPopAndReverse)
@@ -389,16 +405,42 @@ TEST(List, SortMakesTheExchangesOfThePositionalAlgorithm)
     }
 }
 
+// The deepest stack a sort reaches, read by the comparison from its own frame address (the
+// machine stack even where a sanitizer moves locals elsewhere), in bytes below the caller's.
+const char* g_stack_top = nullptr;
+const char* g_stack_low = nullptr;
+TAVREL_TEST_NOINLINE int stack_probing_compare(const void* a, const void* b)
+{
+    const char* here = static_cast<const char*>(TAVREL_TEST_FRAME_ADDRESS());
+    if (g_stack_low == nullptr || here < g_stack_low)
+        g_stack_low = here;
+    return compare_ints(a, b);
+}
+TAVREL_TEST_NOINLINE std::ptrdiff_t stack_of_sort(List& l)
+{
+    g_stack_top = static_cast<const char*>(TAVREL_TEST_FRAME_ADDRESS());
+    g_stack_low = nullptr;
+    l.qsort(stack_probing_compare, 0, -1);
+    return g_stack_low == nullptr ? 0 : g_stack_top - g_stack_low;
+}
+
 TEST(List, SortOfManyEqualItems)
 {
-    // The plain recursion would go as deep as the list is long here.
-    std::vector<int> same(3000, 7);
+    // Equal items all go right of the pivot, so every partition leaves one part empty: the
+    // plain recursion would go as deep as the list is long. Recursing into the smaller part
+    // keeps the depth below log2(n) + 1, 13 levels for 4096 items; the stack of three items
+    // (one level, with the frames of the call and of the comparison) is the measure.
+    std::vector<int> same(4096, 7);
     List l(same.data(), static_cast<int>(same.size()), sizeof(int));
-    l.qsort(compare_ints, 0, -1);
-    ASSERT_EQ(l.num_entry(), 3000);
-    std::vector<void*> items(3000);
-    for (int i = 0; i < 3000; ++i) items[i] = &same[i];
-    reference_sort(items, compare_ints, 0, 2999);
+    List three(same.data(), 3, sizeof(int));
+    const std::ptrdiff_t one_level = stack_of_sort(three);
+    const std::ptrdiff_t deep = stack_of_sort(l);
+    ASSERT_GT(one_level, 0);
+    EXPECT_LT(deep, 13 * one_level) << deep << " bytes of stack, " << one_level << " for one level";
+    ASSERT_EQ(l.num_entry(), 4096);
+    std::vector<void*> items(4096);
+    for (int i = 0; i < 4096; ++i) items[i] = &same[i];
+    reference_sort(items, compare_ints, 0, 4095);
     EXPECT_EQ(contents(l), items);
 }
 
@@ -436,18 +478,34 @@ TEST(List, SearchAndFindWithAPosition)
 
 TEST(List, RemoveByItemTakesTheFirstOccurrenceFromTheStart)
 {
+    constexpr int kNoStart = -1;  // index null: from position 0
+    struct Case {
+        const char* what;
+        Items start;
+        void* item;
+        int from;
+        int result;
+        Items expected;
+    };
+    const Case cases[] = {
+        {"the occurrence at or after the start", {a, x, b, x, c}, x, 2, 1, {a, x, b, c}},
+        {"none after the start", {a, x, b, c}, x, 2, 0, {a, x, b, c}},
+        {"absent", {a, x, b, c}, y, kNoStart, 0, {a, x, b, c}},
+        {"the first of two", {a, x, b, x, c}, x, kNoStart, 1, {a, b, x, c}},
+        {"only at position 0", {x, a, b}, x, kNoStart, 1, {a, b}},
+        {"only at position 0, start 0", {x, a, b}, x, 0, 1, {a, b}},
+        {"only at the last position", {a, b, x}, x, kNoStart, 1, {a, b}},
+        {"the only item", {x}, x, kNoStart, 1, {}},
+    };
     for (bool rev : {false, true}) {
-        SCOPED_TRACE(orientation(rev));
-        List l = make({a, x, b, x, c}, rev);
-        int start = 2;
-        EXPECT_EQ(l.remove(x, &start), 1);
-        EXPECT_EQ(start, 2);
-        EXPECT_EQ(contents(l), (Items{a, x, b, c}));
-        start = 2;
-        EXPECT_EQ(l.remove(x, &start), 0);
-        EXPECT_EQ(l.remove(y, nullptr), 0);
-        EXPECT_EQ(l.remove(x, nullptr), 1);
-        EXPECT_EQ(contents(l), (Items{a, b, c}));
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(orientation(rev)) + ", " + k.what);
+            List l = make(k.start, rev);
+            int from = k.from;
+            EXPECT_EQ(l.remove(k.item, k.from == kNoStart ? nullptr : &from), k.result);
+            EXPECT_EQ(from, k.from) << "the start is never written";
+            EXPECT_EQ(contents(l), k.expected);
+        }
     }
 }
 
@@ -496,6 +554,53 @@ TEST(List, CopiesKeepOrderAndOrientation)
         source = same;
         EXPECT_EQ(contents(source), (Items{a, b, c}));
         EXPECT_EQ(source.GetHashTable(), index);
+    }
+}
+
+// Every member that reads a whole list leaves that list's cursor on its logical end, where
+// a walk over positions 0, 1, 2, ... stops, and the list it fills on its own logical end,
+// where the last push put it. The cursor is working state no member reports: it is read
+// from the layout.
+TEST(List, CopiesParkBothCursorsAtTheLogicalEnd)
+{
+    using tavrel_test::layout_of;
+    using tavrel_test::ListLayout;
+    struct Case {
+        const char* what;
+        void (*copy)(std::optional<List>& target, const List& source);
+    };
+    const Case cases[] = {
+        {"copy construction", [](std::optional<List>& t, const List& s) { t.emplace(s); }},
+        {"assignment", [](std::optional<List>& t, const List& s) { *t = s; }},
+        {"copy", [](std::optional<List>& t, const List& s) { t->copy(s); }},
+        {"push of a list", [](std::optional<List>& t, const List& s) { t->push(s); }},
+        {"add of a list", [](std::optional<List>& t, const List& s) { t->add(s); }},
+    };
+    // The cursor must stand on the node at physical position `at`.
+    auto expect_cursor = [](const List& l, int at) {
+        const ListLayout ll = layout_of<ListLayout>(static_cast<const AMK_Lin_List&>(l));
+        EXPECT_EQ(ll.crnt_i, at);
+        const AMK_Lin_Node* node = ll.head;
+        for (int k = 0; k < at && node != nullptr; ++k) node = node->next;
+        EXPECT_EQ(ll.crnt, node);
+    };
+    for (bool rev : {false, true}) {
+        for (bool target_rev : {false, true}) {
+            for (const Case& k : cases) {
+                SCOPED_TRACE(std::string(k.what) + ", source " + orientation(rev) + ", target " +
+                             orientation(target_rev));
+                List source = make({a, b, c, x}, rev);
+                source.set_crnt_to_i(1);
+                std::optional<List> target;
+                target.emplace(make({y}, target_rev));
+                k.copy(target, source);
+                expect_cursor(source, rev ? 0 : 3);
+                const int n = target->num_entry();
+                const bool target_reversed =
+                    layout_of<ListLayout>(static_cast<const AMK_Lin_List&>(*target)).reversed != 0;
+                expect_cursor(*target, target_reversed ? 0 : n - 1);
+            }
+        }
     }
 }
 
