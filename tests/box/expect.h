@@ -9,7 +9,7 @@
 #include <tavrel/box.h>
 #include <tavrel/interval.h>
 
-#include "support/bit_exact.h"
+#include "support/expect_bits.h"
 
 namespace box_test {
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
-#include <random>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "support/container_layout.h"
 #include "support/hashtable_model.h"
 #include "support/list_model.h"
+#include "support/seeded.h"
 
 #if defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
@@ -381,14 +381,14 @@ TEST(List, SortMakesTheExchangesOfThePositionalAlgorithm)
 {
     // Many equal values, so that the order among equal items shows every exchange; the
     // number of comparisons must match too.
-    std::mt19937 rng(11);
+    tavrel_test::Seeded rng(11);
     for (int n : {2, 3, 10, 64, 500}) {
         for (bool rev : {false, true}) {
             SCOPED_TRACE(std::to_string(n) + " " + orientation(rev));
             std::vector<int> ints(n);
             std::vector<void*> items(n);
             for (int i = 0; i < n; ++i) {
-                ints[i] = static_cast<int>(rng() % 7);
+                ints[i] = static_cast<int>(rng.next() % 7);
                 items[i] = &ints[i];
             }
             List l = make(items, rev);
@@ -715,9 +715,9 @@ TEST(List, IndexBuiltInOneGoHasTheSlotsOfOneAddPerItem)
     for (int n : {1, 9, 300, 11000}) {
         for (bool rev : {false, true}) {
             SCOPED_TRACE(std::to_string(n) + " " + orientation(rev));
-            std::mt19937 rng(static_cast<unsigned>(n));
+            tavrel_test::Seeded rng(static_cast<unsigned>(n));
             Items items(static_cast<std::size_t>(n));
-            for (void*& p : items) p = &buffer[rng() % buffer.size()];
+            for (void*& p : items) p = &buffer[rng.next() % buffer.size()];
             List l = make(items, rev);
             l.find(items[0], nullptr);
             ASSERT_NE(l.GetHashTable(), nullptr);
@@ -759,10 +759,10 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
 
     for (unsigned seed : {5u, 6u}) {
         SCOPED_TRACE(seed);
-        std::mt19937 rng(seed);
-        auto pick = [&] { return pool[rng() % pool.size()]; };
+        tavrel_test::Seeded rng(seed);
+        auto pick = [&] { return pool[rng.next() % pool.size()]; };
         auto position = [&](int n) {
-            return static_cast<int>(rng() % (n + 3)) - 1;
+            return static_cast<int>(rng.next() % (n + 3)) - 1;
         };  // may be outside
         List l;
         tavrel_test::ListModel m;
@@ -770,7 +770,7 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
         tavrel_test::ListModel om;
         for (int step = 0; step < 3000; ++step) {
             const int n = l.num_entry();
-            switch (rng() % 20) {
+            switch (rng.next() % 20) {
             case 0:
             case 1:
             case 2: {
@@ -798,7 +798,8 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
             }
             case 8:
                 if (n > 0) {
-                    const int i = static_cast<int>(rng() % n), j = static_cast<int>(rng() % n);
+                    const int i = static_cast<int>(rng.next() % n),
+                              j = static_cast<int>(rng.next() % n);
                     l.swap(i, j);
                     m.swap(i, j);
                 }
@@ -814,7 +815,7 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
             }
             case 11: {
                 void* p = pick();
-                const int start = n > 0 ? static_cast<int>(rng() % (n + 1)) : 0;
+                const int start = n > 0 ? static_cast<int>(rng.next() % (n + 1)) : 0;
                 int i = start;
                 const int k = m.find_from(p, start);
                 ASSERT_EQ(l.find(p, &i), k >= 0 ? 1 : 0);
@@ -832,14 +833,15 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
             }
             case 13:
                 if (n > 0) {
-                    const int lo = static_cast<int>(rng() % n), hi = static_cast<int>(rng() % n);
+                    const int lo = static_cast<int>(rng.next() % n),
+                              hi = static_cast<int>(rng.next() % n);
                     l.qsort(compare_ints, lo, hi);
                     m.sort(compare_ints, lo, hi);
                 }
                 break;
             case 14:
                 if (n > 0) {
-                    const int i = static_cast<int>(rng() % n);
+                    const int i = static_cast<int>(rng.next() % n);
                     void* p = pick();
                     l[i] = p;  // the index is not told
                     m.items[i] = p;
@@ -850,7 +852,7 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
                 void* p = pick();
                 other.push(p);
                 om.push(p);
-                if (rng() % 4 == 0) {
+                if (rng.next() % 4 == 0) {
                     other.reverse();
                     om.reverse();
                 }
@@ -867,7 +869,7 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
                 m.add_list(om);
                 break;
             case 18:
-                switch (rng() % 4) {
+                switch (rng.next() % 4) {
                 case 0:
                     l.DelAll();
                     m.del_all();
@@ -887,7 +889,7 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
                 }
                 break;
             default: {
-                const int i = n > 0 ? static_cast<int>(rng() % n) : 0;
+                const int i = n > 0 ? static_cast<int>(rng.next() % n) : 0;
                 int found = i;
                 const int k = m.find_from(i, [](void* p) { return *static_cast<int*>(p) == 3; });
                 int three = 3;

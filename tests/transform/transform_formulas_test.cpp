@@ -14,7 +14,7 @@
 #include <tavrel/transform.h>
 #include <tavrel/vector.h>
 
-#include "support/bit_exact.h"
+#include "support/expect_bits.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <tavrel/parameter.h>
 #include <tavrel/vector.h>
 
-#include "support/bit_exact.h"
+#include "support/expect_bits.h"
 #include "support/scoped_global.h"
 
 namespace {
