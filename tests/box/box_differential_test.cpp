@@ -1,16 +1,14 @@
-// Every interval and box operation against a plain reference evaluation, written out below
-// once from the rules the headers state, on seeded random operands: NaN of both signs,
-// infinities, signed zeros, subnormals, values at the tolerance edges, empty and unbounded
-// ranges and kind values outside the enumeration (stored as given). Results are compared
-// bit for bit (the stored doubles and the kind); of a NaN only its being a NaN is compared,
-// since IEEE 754 leaves the sign and payload of a NaN result open.
+// Every interval and box operation against a plain reference evaluation (the interval
+// rules of support/interval_model.h, axis by axis), on seeded random operands: NaN of both
+// signs, infinities, signed zeros, subnormals, values at the tolerance edges, empty and
+// unbounded ranges and kind values outside the enumeration (stored as given). Results are
+// compared bit for bit (the stored doubles and the kind); of a NaN only its being a NaN is
+// compared, since IEEE 754 leaves the sign and payload of a NaN result open.
 
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,154 +20,19 @@
 #include <tavrel/matrix.h>
 
 #include "box/box_types.h"
+#include "support/interval_model.h"
+#include "support/seeded.h"
 
 namespace {
 
 using box_test::box_type;
 
-// ---- The reference: the rules as the headers state them ----
+// ---- The reference ----
 
-struct Ref {
-    double low, high;
-    int kind;
-};
-
-const double tol = MK_INTERVAL_TOLERANCE;
-
-bool has_low(int kind) { return kind == 1 || kind == 2; }
-bool has_high(int kind) { return kind == 1 || kind == 3; }
-bool is_empty(const Ref& a) { return a.kind == 1 && a.low > a.high; }
-int kind_of(bool bounded_below, bool bounded_above)
-{
-    if (bounded_below)
-        return bounded_above ? 1 : 2;
-    return bounded_above ? 3 : 4;
-}
-int mirrored(int kind) { return kind == 2 ? 3 : kind == 3 ? 2 : kind; }
-
-Ref ordered(double a, double b) { return b >= a ? Ref{a, b, 1} : Ref{b, a, 1}; }
-Ref shifted(const Ref& a, double d) { return {a.low + d, a.high + d, a.kind}; }
-Ref unshifted(const Ref& a, double d) { return {a.low - d, a.high - d, a.kind}; }
-Ref from(double d, const Ref& a) { return {d - a.high, d - a.low, mirrored(a.kind)}; }
-
-Ref negated(const Ref& a)
-{
-    if (is_empty(a))
-        return a;
-    return {-a.high, -a.low, mirrored(a.kind)};
-}
-
-Ref scaled(const Ref& a, double s)
-{
-    if (is_empty(a))
-        return a;
-    if (s >= 0.0)
-        return {a.low * s, a.high * s, a.kind};
-    return {a.high * s, a.low * s, mirrored(a.kind)};
-}
-
-Ref divided(const Ref& a, double s)
-{
-    if (is_empty(a))
-        return a;
-    if (s == 0.0)
-        return {a.low, a.high, 4};
-    if (s > 0.0)
-        return {a.low / s, a.high / s, a.kind};
-    return {a.high / s, a.low / s, mirrored(a.kind)};
-}
-
-Ref sum(const Ref& a, const Ref& b)
-{
-    if (is_empty(a))
-        return a;
-    if (is_empty(b))
-        return b;
-    return {a.low + b.low, a.high + b.high,
-            kind_of(has_low(a.kind) && has_low(b.kind), has_high(a.kind) && has_high(b.kind))};
-}
-
-Ref difference(const Ref& a, const Ref& b)
-{
-    if (is_empty(a))
-        return a;
-    if (is_empty(b))
-        return b;
-    return {a.low - b.high, a.high - b.low,
-            kind_of(has_low(a.kind) && has_high(b.kind), has_high(a.kind) && has_low(b.kind))};
-}
-
-Ref hull(const Ref& a, const Ref& b)
-{
-    if (is_empty(a))
-        return b;
-    if (is_empty(b))
-        return a;
-    return {a.low > b.low ? b.low : a.low, b.high > a.high ? b.high : a.high,
-            kind_of(has_low(a.kind) && has_low(b.kind), has_high(a.kind) && has_high(b.kind))};
-}
-
-Ref intersection(const Ref& a, const Ref& b)
-{
-    if (is_empty(a))
-        return a;
-    if (is_empty(b))
-        return b;
-    Ref r = a;
-    if (has_low(b.kind) && (!has_low(a.kind) || b.low > a.low))
-        r.low = b.low;
-    if (has_high(b.kind) && (!has_high(a.kind) || a.high > b.high))
-        r.high = b.high;
-    r.kind = kind_of(has_low(a.kind) || has_low(b.kind), has_high(a.kind) || has_high(b.kind));
-    if (r.kind == 1 && r.low > r.high) {
-        if (r.low - r.high <= tol)
-            r.low = r.high = (r.high + r.low) * 0.5;
-        else
-            r = {1.0, 0.0, 1};
-    }
-    return r;
-}
-
-bool overlap(const Ref& a, const Ref& b)
-{
-    if (is_empty(a) || is_empty(b))
-        return false;
-    if (!has_low(a.kind) && !has_low(b.kind))
-        return true;
-    const bool a_first = !has_low(a.kind) || (has_low(b.kind) && b.low > a.low);
-    const Ref& first = a_first ? a : b;
-    const Ref& second = a_first ? b : a;
-    if (!has_high(first.kind))
-        return true;
-    return first.high + tol > second.low;
-}
-
-bool contains(const Ref& a, const Ref& b)
-{
-    if (is_empty(b))
-        return true;
-    if (is_empty(a))
-        return false;
-    // A NaN bound that is compared fails the test.
-    if (has_low(a.kind) && !(has_low(b.kind) && a.low - tol <= b.low))
-        return false;
-    if (has_high(a.kind) && !(has_high(b.kind) && b.high <= a.high + tol))
-        return false;
-    return true;
-}
-
-bool contains(const Ref& a, double x)
-{
-    if (is_empty(a))
-        return false;
-    if (a.kind == 4)
-        return true;
-    if (has_low(a.kind) && !(x >= a.low - tol))
-        return false;
-    if (has_high(a.kind))
-        return a.high + tol >= x;
-    return true;
-}
+using namespace tavrel_test::interval_model;
+using Ref = tavrel_test::RefInterval;
+using tavrel_test::same_bits;
+using tavrel_test::interval_model::of;
 
 // A box of the reference: its ranges, axis by axis.
 template <int N>
@@ -205,24 +68,12 @@ Ref extent(const RefBox<N>& b, const double (&c)[N])
 
 // ---- Reading results and comparing them ----
 
-Ref of(const MKInterval& a) { return {a.low(), a.high(), a.type()}; }
-
 template <class Box>
 RefBox<box_type<Box>::axes> of(const Box& b)
 {
     RefBox<box_type<Box>::axes> r;
     for (int i = 0; i < box_type<Box>::axes; ++i) r.axis[i] = of(box_type<Box>::range(b, i));
     return r;
-}
-
-bool same_bits(double a, double b)
-{
-    if (std::isnan(a))
-        return std::isnan(b);
-    std::uint64_t x, y;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y;
 }
 
 std::string show(const Ref& r)
@@ -240,15 +91,15 @@ std::string show(const RefBox<N>& b)
     return s;
 }
 
-::testing::AssertionResult same(const Ref& got, const Ref& want)
+::testing::AssertionResult same_as(const Ref& got, const Ref& want)
 {
-    if (got.kind == want.kind && same_bits(got.low, want.low) && same_bits(got.high, want.high))
+    if (same(got, want))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << show(got) << ", want " << show(want);
 }
 
 template <int N>
-::testing::AssertionResult same(const RefBox<N>& got, const RefBox<N>& want)
+::testing::AssertionResult same_as(const RefBox<N>& got, const RefBox<N>& want)
 {
     for (int i = 0; i < N; ++i)
         if (!same(got.axis[i], want.axis[i]))
@@ -265,7 +116,7 @@ class Operands {
 public:
     explicit Operands(std::uint64_t seed) : m_rng(seed) {}
 
-    int below(int n) { return static_cast<int>(m_rng() % static_cast<std::uint64_t>(n)); }
+    int below(int n) { return m_rng.below(n); }
 
     // Mostly plain values, some at the tolerance edges, some special.
     double value()
@@ -292,14 +143,14 @@ public:
             return (below(9) - 4) * 0.5 + (below(13) - 6) * 2.5e-7;
         case 2: {  // a plain value moved by the tolerance as the rules add it, or next to that
             const double base = (below(9) - 4) * 0.5;
-            const double edge = below(2) ? base + tol : base - tol;
+            const double edge = below(2) ? base + kTol : base - kTol;
             return below(2) ? edge : std::nextafter(edge, below(2) ? inf : -inf);
         }
         case 3:
         case 4:
             return (below(17) - 8) * 0.5;
         default:
-            return std::uniform_real_distribution<double>(-100.0, 100.0)(m_rng);
+            return m_rng.uniform(-100.0, 100.0);
         }
     }
 
@@ -372,7 +223,7 @@ private:
     // tolerance as the rules add it, or next to that.
     double edge(double v, double sign)
     {
-        const double moved = sign > 0 ? v + tol : v - tol;
+        const double moved = sign > 0 ? v + kTol : v - kTol;
         switch (below(4)) {
         case 0:
             return v == 0.0 ? -v : v;
@@ -393,7 +244,7 @@ private:
         return a;
     }
 
-    std::mt19937_64 m_rng;
+    tavrel_test::Seeded m_rng;
 };
 
 // ---- Intervals ----
@@ -407,19 +258,19 @@ TEST(IntervalDifferential, EveryOperationAgainstTheReference)
         const Ref ra = of(a), rb = of(b);
         SCOPED_TRACE(show(ra) + " and " + show(rb) + " with " + show({s, x, 0}));
 
-        EXPECT_TRUE(same(of(MKInterval(s, x)), ordered(s, x)));
-        EXPECT_TRUE(same(of(a | b), hull(ra, rb)));
-        EXPECT_TRUE(same(of(a & b), intersection(ra, rb)));
-        EXPECT_TRUE(same(of(a + b), sum(ra, rb)));
-        EXPECT_TRUE(same(of(a - b), difference(ra, rb)));
-        EXPECT_TRUE(same(of(a + s), shifted(ra, s)));
-        EXPECT_TRUE(same(of(s + a), shifted(ra, s)));
-        EXPECT_TRUE(same(of(a - s), unshifted(ra, s)));
-        EXPECT_TRUE(same(of(s - a), from(s, ra)));
-        EXPECT_TRUE(same(of(-a), negated(ra)));
-        EXPECT_TRUE(same(of(a * s), scaled(ra, s)));
-        EXPECT_TRUE(same(of(s * a), scaled(ra, s)));
-        EXPECT_TRUE(same(of(a / s), divided(ra, s)));
+        EXPECT_TRUE(same_as(of(MKInterval(s, x)), ordered(s, x)));
+        EXPECT_TRUE(same_as(of(a | b), hull(ra, rb)));
+        EXPECT_TRUE(same_as(of(a & b), intersection(ra, rb)));
+        EXPECT_TRUE(same_as(of(a + b), sum(ra, rb)));
+        EXPECT_TRUE(same_as(of(a - b), difference(ra, rb)));
+        EXPECT_TRUE(same_as(of(a + s), shifted(ra, s)));
+        EXPECT_TRUE(same_as(of(s + a), shifted(ra, s)));
+        EXPECT_TRUE(same_as(of(a - s), unshifted(ra, s)));
+        EXPECT_TRUE(same_as(of(s - a), from(s, ra)));
+        EXPECT_TRUE(same_as(of(-a), negated(ra)));
+        EXPECT_TRUE(same_as(of(a * s), scaled(ra, s)));
+        EXPECT_TRUE(same_as(of(s * a), scaled(ra, s)));
+        EXPECT_TRUE(same_as(of(a / s), divided(ra, s)));
 
         // The compound forms change their left operand to the same bits.
         struct Compound {
@@ -453,7 +304,7 @@ TEST(IntervalDifferential, EveryOperationAgainstTheReference)
             SCOPED_TRACE(c.what);
             MKInterval m = a;
             EXPECT_EQ(&c.apply(m, b, s), &m);
-            EXPECT_TRUE(same(of(m), c.expected));
+            EXPECT_TRUE(same_as(of(m), c.expected));
         }
 
         EXPECT_EQ(a && b, overlap(ra, rb));
@@ -515,27 +366,27 @@ TYPED_TEST(BoxDifferential, EveryOperationAgainstTheReference)
         const RefBox<n> hulls = each(ra, rb, [](const Ref& x, const Ref& y) { return hull(x, y); });
         const RefBox<n> meets = each(ra, rb,
                                      [](const Ref& x, const Ref& y) { return intersection(x, y); });
-        EXPECT_TRUE(same(of(a | b), hulls));
-        EXPECT_TRUE(same(of(a & b), meets));
+        EXPECT_TRUE(same_as(of(a | b), hulls));
+        EXPECT_TRUE(same_as(of(a & b), meets));
         Box m = a;
         EXPECT_EQ(&(m |= b), &m);
-        EXPECT_TRUE(same(of(m), hulls));
+        EXPECT_TRUE(same_as(of(m), hulls));
         m = a;
         EXPECT_EQ(&(m &= b), &m);
-        EXPECT_TRUE(same(of(m), meets));
+        EXPECT_TRUE(same_as(of(m), meets));
         m = a;
         EXPECT_EQ(&(m &= pb), &m);
-        EXPECT_TRUE(same(of(m), pb ? meets : ra));
+        EXPECT_TRUE(same_as(of(m), pb ? meets : ra));
 
         // Absent operands: a copy of the present one, the whole space for two.
         RefBox<n> whole;
         for (Ref& r : whole.axis) r = {1.0, 0.0, 4};
-        EXPECT_TRUE(same(of(a & pb), pb ? meets : ra));
-        EXPECT_TRUE(same(of(pa & b), pa ? meets : rb));
-        EXPECT_TRUE(same(of(Box::intersection(pa, pb)), pa && pb ? meets
-                                                        : pa     ? ra
-                                                        : pb     ? rb
-                                                                 : whole));
+        EXPECT_TRUE(same_as(of(a & pb), pb ? meets : ra));
+        EXPECT_TRUE(same_as(of(pa & b), pa ? meets : rb));
+        EXPECT_TRUE(same_as(of(Box::intersection(pa, pb)), pa && pb ? meets
+                                                           : pa     ? ra
+                                                           : pb     ? rb
+                                                                    : whole));
 
         const bool overlaps = all(ra, rb, [](const Ref& x, const Ref& y) { return overlap(x, y); });
         const bool a_holds_b = all(ra, rb,
@@ -566,17 +417,17 @@ TYPED_TEST(BoxDifferential, EveryOperationAgainstTheReference)
             up.axis[i] = shifted(ra.axis[i], c[i]);
             down.axis[i] = unshifted(ra.axis[i], c[i]);
         }
-        EXPECT_TRUE(same(of(a + v), up));
-        EXPECT_TRUE(same(of(v + a), up));
-        EXPECT_TRUE(same(of(a - v), down));
+        EXPECT_TRUE(same_as(of(a + v), up));
+        EXPECT_TRUE(same_as(of(v + a), up));
+        EXPECT_TRUE(same_as(of(a - v), down));
         m = a;
         EXPECT_EQ(&(m += v), &m);
-        EXPECT_TRUE(same(of(m), up));
+        EXPECT_TRUE(same_as(of(m), up));
         m = a;
         EXPECT_EQ(&(m -= v), &m);
-        EXPECT_TRUE(same(of(m), down));
-        EXPECT_TRUE(same(of(d % a), extent(ra, c)));
-        EXPECT_TRUE(same(of(a % d), extent(ra, c)));
+        EXPECT_TRUE(same_as(of(m), down));
+        EXPECT_TRUE(same_as(of(d % a), extent(ra, c)));
+        EXPECT_TRUE(same_as(of(a % d), extent(ra, c)));
         const typename T::point mid = a.mid();
         for (int i = 0; i < n; ++i)
             EXPECT_TRUE(same_bits(T::coordinate(mid, i), (ra.axis[i].high + ra.axis[i].low) * 0.5));
@@ -614,19 +465,19 @@ TYPED_TEST(BoxDifferential, BatchHullsFoldTheHull)
             from_start = each(from_start, of(b),
                               [](const Ref& x, const Ref& y) { return hull(x, y); });
         }
-        EXPECT_TRUE(same(of(T::hull_of(boxes.data(), count)), from_default));
+        EXPECT_TRUE(same_as(of(T::hull_of(boxes.data(), count)), from_default));
         Box acc = start;
         EXPECT_EQ(&acc.hull_with(boxes.data(), count), &acc);
-        EXPECT_TRUE(same(of(acc), from_start));
+        EXPECT_TRUE(same_as(of(acc), from_start));
     }
 
     // No boxes: the default box, and nothing changed; the array is not read.
-    EXPECT_TRUE(same(of(T::hull_of(nullptr, 0)), of(Box())));
-    EXPECT_TRUE(same(of(T::hull_of(nullptr, -5)), of(Box())));
+    EXPECT_TRUE(same_as(of(T::hull_of(nullptr, 0)), of(Box())));
+    EXPECT_TRUE(same_as(of(T::hull_of(nullptr, -5)), of(Box())));
     const Box start = rnd.box<Box>();
     Box acc = start;
-    EXPECT_TRUE(same(of(acc.hull_with(nullptr, 0)), of(start)));
-    EXPECT_TRUE(same(of(acc.hull_with(nullptr, -1)), of(start)));
+    EXPECT_TRUE(same_as(of(acc.hull_with(nullptr, 0)), of(start)));
+    EXPECT_TRUE(same_as(of(acc.hull_with(nullptr, -1)), of(start)));
 }
 
 // ---- What only spatial boxes have ----
@@ -652,20 +503,20 @@ TEST(BoxDifferential, ScalingOffsetsMatrixAndAbsentRanges)
             const double column[3] = {rows[0][i], rows[1][i], rows[2][i]};
             image.axis[i] = extent(ra, column);
         }
-        EXPECT_TRUE(same(of(a * s), times));
-        EXPECT_TRUE(same(of(s * a), times));
-        EXPECT_TRUE(same(of(a / s), over));
-        EXPECT_TRUE(same(of(a * mat), image));
-        EXPECT_TRUE(same(of(a * static_cast<const MKMatrix*>(nullptr)), ra));
+        EXPECT_TRUE(same_as(of(a * s), times));
+        EXPECT_TRUE(same_as(of(s * a), times));
+        EXPECT_TRUE(same_as(of(a / s), over));
+        EXPECT_TRUE(same_as(of(a * mat), image));
+        EXPECT_TRUE(same_as(of(a * static_cast<const MKMatrix*>(nullptr)), ra));
         MKBox m = a;
         EXPECT_EQ(&(m *= s), &m);
-        EXPECT_TRUE(same(of(m), times));
+        EXPECT_TRUE(same_as(of(m), times));
         m = a;
         EXPECT_EQ(&(m /= s), &m);
-        EXPECT_TRUE(same(of(m), over));
+        EXPECT_TRUE(same_as(of(m), over));
         m = a;
         EXPECT_EQ(&(m *= mat), &m);
-        EXPECT_TRUE(same(of(m), image));
+        EXPECT_TRUE(same_as(of(m), image));
 
         // Offsets move the stored values of one range or all three, kinds kept.
         void (MKBox::*const along[])(double) = {&MKBox::offset_along_x, &MKBox::offset_along_y,
@@ -675,23 +526,23 @@ TEST(BoxDifferential, ScalingOffsetsMatrixAndAbsentRanges)
             want.axis[i] = {ra.axis[i].low - s, ra.axis[i].high + s, ra.axis[i].kind};
             m = a;
             (m.*along[i])(s);
-            EXPECT_TRUE(same(of(m), want)) << "axis " << i;
+            EXPECT_TRUE(same_as(of(m), want)) << "axis " << i;
         }
         RefBox<3> grown;
         for (int i = 0; i < 3; ++i)
             grown.axis[i] = {ra.axis[i].low - s, ra.axis[i].high + s, ra.axis[i].kind};
         m = a;
         m.offset(s);
-        EXPECT_TRUE(same(of(m), grown));
+        EXPECT_TRUE(same_as(of(m), grown));
         m = a;
         m.expand(s);
-        EXPECT_TRUE(same(of(m), grown));
+        EXPECT_TRUE(same_as(of(m), grown));
 
         EXPECT_EQ(a.empty(), is_empty(ra.axis[0]) || is_empty(ra.axis[1]) || is_empty(ra.axis[2]));
         const MKBox* absent = nullptr;
         const Ref whole = {1.0, 0.0, 4};
-        EXPECT_TRUE(same(of(MKBox::x_range(absent)), whole));
-        EXPECT_TRUE(same(of(MKBox::z_range(&a)), ra.axis[2]));
+        EXPECT_TRUE(same_as(of(MKBox::x_range(absent)), whole));
+        EXPECT_TRUE(same_as(of(MKBox::z_range(&a)), ra.axis[2]));
     }
 }
 
@@ -720,7 +571,7 @@ TEST(BoxDifferential, BoxOfPoints)
             }
             want.axis[i] = ordered(low, high);
         }
-        EXPECT_TRUE(same(of(CreateBoxFromPoints(points.data(), count)), want))
+        EXPECT_TRUE(same_as(of(CreateBoxFromPoints(points.data(), count)), want))
             << count << " points";
     }
 }

@@ -252,19 +252,19 @@ TEST(Box, TranslationMovesStoredValuesWhateverTheKinds)
 TEST(Box, ScalingAndDivisionByTheIntervalRule)
 {
     const MKBox unit = cube(0, 1);
-    expect_box(unit * -1.0, {-1, 0, FIN});
-    expect_box(-1.0 * unit, {-1, 0, FIN});
+    expect_box(unit * -1.0, {-1, -0.0, FIN});  // 0 * -1 is -0
+    expect_box(-1.0 * unit, {-1, -0.0, FIN});
     expect_box(unit * 2.0, {0, 2, FIN});
     expect_box(unit / 0.0, {0, 1, INF});
     expect_box(unit / 4.0, {0, 0.25, FIN});
     expect_box(MKBox() * 0.0, canonical_empty);
     expect_box(MKBox() / 0.0, canonical_empty);
-    expect_box(box({0, 1}, MKInterval(BEL, 2.0, nullptr), {0, 1}) * -1.0, {-1, 0, FIN},
-               {-2, -2, ABV}, {-1, 0, FIN});
+    expect_box(box({0, 1}, MKInterval(BEL, 2.0, nullptr), {0, 1}) * -1.0, {-1, -0.0, FIN},
+               {-2, -2, ABV}, {-1, -0.0, FIN});
     MKBox m = unit;
     EXPECT_EQ(&(m *= 3.0), &m);
     expect_box(m, {0, 3, FIN});
-    expect_box(m /= -3.0, {-1, 0, FIN});
+    expect_box(m /= -3.0, {-1, -0.0, FIN});
 
     // Integer factors beside the absent-matrix form: the double meaning.
     static_assert(std::is_same<decltype(unit * 0), MKBox>::value, "box * 0");

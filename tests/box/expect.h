@@ -1,12 +1,15 @@
 #ifndef TAVREL_TESTS_BOX_EXPECT_H
 #define TAVREL_TESTS_BOX_EXPECT_H
 
-// Checks shared by the interval and box tests: stored values and kinds, compared exactly.
-// Coordinates of points are checked by tests/support/expect_xyz.h.
+// Checks shared by the interval and box tests: stored values and kinds, compared to the bit
+// (-0 is not +0; any NaN matches a NaN). Coordinates of points are checked by
+// tests/support/expect_xyz.h.
 
 #include <gtest/gtest.h>
 #include <tavrel/box.h>
 #include <tavrel/interval.h>
+
+#include "support/expect_bits.h"
 
 namespace box_test {
 
@@ -24,8 +27,8 @@ struct Stored {
 inline void expect_stored(const MKInterval& a, const Stored& e)
 {
     EXPECT_EQ(a.type(), e.kind);
-    EXPECT_EQ(a.low(), e.low);
-    EXPECT_EQ(a.high(), e.high);
+    EXPECT_TRUE(tavrel_test::bits_match("low", a.low(), e.low));
+    EXPECT_TRUE(tavrel_test::bits_match("high", a.high(), e.high));
 }
 
 inline void expect_box(const MKBox& b, const Stored& x, const Stored& y, const Stored& z)

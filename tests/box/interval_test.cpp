@@ -44,6 +44,9 @@ TEST(Interval, ValueAndPairConstructors)
     EXPECT_EQ(s.length(), 0.0);
     expect_stored(MKInterval(5.0, 2.0), {2, 5, FIN});
     expect_stored(MKInterval(2.0, 5.0), {2, 5, FIN});
+    // Zeros of opposite signs compare equal, so they stay as given.
+    expect_stored(MKInterval(0.0, -0.0), {0.0, -0.0, FIN});
+    expect_stored(MKInterval(-0.0, 0.0), {-0.0, 0.0, FIN});
     const MKInterval n(nan, 1.0);  // a NaN operand exchanges the two
     EXPECT_EQ(n.low(), 1.0);
     EXPECT_TRUE(std::isnan(n.high()));
@@ -51,7 +54,7 @@ TEST(Interval, ValueAndPairConstructors)
 
 TEST(Interval, KindTakingConstructor)
 {
-    const double two = 2.0, five = 5.0;
+    const double two = 2.0, five = 5.0, zero = 0.0, minus_zero = -0.0;
     struct Case {
         const char* what;
         eMKIntervalType kind;
@@ -61,6 +64,8 @@ TEST(Interval, KindTakingConstructor)
     const Case cases[] = {
         {"auto, both in order", MK_INTERVAL_AUTO, &two, &five, {2, 5, FIN}},
         {"auto, both exchanged", MK_INTERVAL_AUTO, &five, &two, {2, 5, FIN}},
+        {"auto, +0 and -0 kept in order", MK_INTERVAL_AUTO, &zero, &minus_zero, {0.0, -0.0, FIN}},
+        {"finite, -0 and +0 kept in order", FIN, &minus_zero, &zero, {-0.0, 0.0, FIN}},
         {"auto, low only", MK_INTERVAL_AUTO, &two, nullptr, {2, 0, BEL}},
         {"auto, high only", MK_INTERVAL_AUTO, nullptr, &two, {1, 2, ABV}},
         {"auto, neither", MK_INTERVAL_AUTO, nullptr, nullptr, {1, 0, INF}},
@@ -185,17 +190,18 @@ TEST(Interval, ScalarArithmeticThroughEveryKind)
          {1, 2.5, BEL},
          {-2.5, -1, ABV},
          {2, 5, INF}},
+        // The stored high 0 turns into -0 where it is negated or scaled by a negative.
         {"finite above",
          A,
-         {0, 4, BEL},
+         {-0.0, 4, BEL},
          {-2, 2, ABV},
          {-6, -2, ABV},
          {10, 14, BEL},
          {-8, 0, ABV},
-         {0, 8, BEL},
-         {0, 0, ABV},
+         {-0.0, 8, BEL},
+         {-0.0, 0, ABV},
          {-2, 0, ABV},
-         {0, 2, BEL},
+         {-0.0, 2, BEL},
          {-4, 0, INF}},
         {"infinite",
          I,
@@ -205,7 +211,7 @@ TEST(Interval, ScalarArithmeticThroughEveryKind)
          {9, 11, INF},
          {-2, 2, INF},
          {-2, 2, INF},
-         {0, 0, INF},
+         {-0.0, 0, INF},
          {-0.5, 0.5, INF},
          {-0.5, 0.5, INF},
          {-1, 1, INF}},

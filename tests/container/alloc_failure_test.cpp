@@ -110,24 +110,28 @@ List filled(int n, int first, bool reversed)
 
 // Fails the n-th allocation of `op` for n = 1, 2, ... until `op` succeeds, checking after
 // each failure that the target is unchanged and usable, and that nothing leaked.
-void for_each_failure_point(const std::function<void(Lists&)>& setup,
+// Returns the number of allocations the operation made when none failed.
+long for_each_failure_point(const std::function<void(Lists&)>& setup,
                             const std::function<void(Lists&)>& op)
 {
     for (long n = 1;; ++n) {
         SCOPED_TRACE("failing allocation " + std::to_string(n));
         const long live_before = outstanding();
         bool failed = false;
+        long made = 0;
         {
             Lists lists;
             setup(lists);
             const ListState target_before = state(lists.target);
             const ListState source_before = state(lists.source);
             arm(n);
+            const long made_before = tavrel_test::allocations_made();
             try {
                 op(lists);
             } catch (const std::bad_alloc&) {
                 failed = true;
             }
+            made = tavrel_test::allocations_made() - made_before;
             disarm();
             if (failed) {
                 EXPECT_TRUE(state(lists.target) == target_before);
@@ -141,17 +145,24 @@ void for_each_failure_point(const std::function<void(Lists&)>& setup,
         EXPECT_EQ(outstanding(), live_before) << "leak";
         if (!failed) {
             EXPECT_GT(n, 1) << "the operation allocates nothing: not a useful case";
-            return;
+            return made;
         }
-        ASSERT_LT(n, 10000);
+        if (n >= 10000) {
+            ADD_FAILURE() << "the operation never succeeds";
+            return -1;
+        }
     }
 }
 
+// `allocations`: the number the operation makes when none fails, where it is a documented
+// cost (kUnpinned where it is the table's growth and staging, which are the table's own).
 struct Case {
     const char* what;
     std::function<void(Lists&)> setup;
     std::function<void(Lists&)> op;
+    long allocations;
 };
+constexpr long kUnpinned = -1;
 
 // Targets: without an index; with an index that has room; with an index that grows at the
 // next insertion (built for 4 items: 64 slots and a counter of 8 after the build; 24 pushes
@@ -189,66 +200,88 @@ void full_mapped_index(Lists& l)
 TEST(AllocationFailure, ListMembers)
 {
     const Case cases[] = {
-        {"push without index", no_index, [](Lists& l) { l.target.push(item(40)); }},
-        {"push with index growing", full_index, [](Lists& l) { l.target.push(item(40)); }},
-        {"ins at the front", roomy_index, [](Lists& l) { l.target.ins(item(40), 0); }},
+        {"push without index", no_index, [](Lists& l) { l.target.push(item(40)); }, 1},
+        {"push with index growing", full_index, [](Lists& l) { l.target.push(item(40)); },
+         2},  // the node and the grown slot array
+        {"ins at the front", roomy_index, [](Lists& l) { l.target.ins(item(40), 0); }, 1},
         {"ins in the middle, index growing", full_index,
-         [](Lists& l) { l.target.ins(item(40), 2); }},
-        {"find builds the index", no_index, [](Lists& l) { l.target.find(item(1), nullptr); }},
-        {"add builds the index and pushes", no_index, [](Lists& l) { l.target.add(item(40)); }},
-        {"add into a growing index", full_index, [](Lists& l) { l.target.add(item(40)); }},
+         [](Lists& l) { l.target.ins(item(40), 2); }, 2},
+        {"find builds the index", no_index, [](Lists& l) { l.target.find(item(1), nullptr); },
+         2},  // the table and its 16 slots per item, never grown on the way
+        {"add builds the index and pushes", no_index, [](Lists& l) { l.target.add(item(40)); }, 3},
+        {"add into a growing index", full_index, [](Lists& l) { l.target.add(item(40)); }, 2},
         {"push of a list, no index",
          [](Lists& l) {
              no_index(l);
              with_source(l, 5, true);
          },
-         [](Lists& l) { l.target.push(l.source); }},
+         [](Lists& l) { l.target.push(l.source); }, 5},
+        // Only the nodes: an index with room for the new items takes them as it is.
         {"push of a list, index with room",
          [](Lists& l) {
              roomy_index(l);
              with_source(l, 3, false);
          },
-         [](Lists& l) { l.target.push(l.source); }},
+         [](Lists& l) { l.target.push(l.source); }, 3},
         {"push of a list, index growing",
          [](Lists& l) {
              full_index(l);
              with_source(l, 10, false);
          },
-         [](Lists& l) { l.target.push(l.source); }},
-        {"push of the list itself", full_index, [](Lists& l) { l.target.push(l.target); }},
+         [](Lists& l) { l.target.push(l.source); }, kUnpinned},
+        {"push of the list itself", full_index, [](Lists& l) { l.target.push(l.target); },
+         kUnpinned},
+        // The nodes and the slot array of the set of items already taken from the source.
+        {"add of a list, index with room",
+         [](Lists& l) {
+             roomy_index(l);
+             with_source(l, 3, false);
+             l.source.push(item(0));  // held already: not appended
+         },
+         [](Lists& l) { l.target.add(l.source); }, 4},
         {"add of a list, index built on the way",
          [](Lists& l) {
              no_index(l);
              with_source(l, 12, true);
              l.source.push(item(0));
          },
-         [](Lists& l) { l.target.add(l.source); }},
+         [](Lists& l) { l.target.add(l.source); }, kUnpinned},
         {"add of a list, index growing",
          [](Lists& l) {
              full_index(l);
              with_source(l, 10, false);
          },
-         [](Lists& l) { l.target.add(l.source); }},
-        {"add of the list itself", no_index, [](Lists& l) { l.target.add(l.target); }},
+         [](Lists& l) { l.target.add(l.source); }, kUnpinned},
+        {"add of the list itself", no_index, [](Lists& l) { l.target.add(l.target); },
+         2},  // the index is built, nothing is appended
         {"assignment",
          [](Lists& l) {
              roomy_index(l);
              with_source(l, 5, true);
          },
-         [](Lists& l) { l.target = l.source; }},
+         [](Lists& l) { l.target = l.source; }, 5},  // the nodes; the cell is kept
         {"copy into a list with elements and index",
          [](Lists& l) {
              full_index(l);
              with_source(l, 5, true);
          },
-         [](Lists& l) { l.target.copy(l.source); }},
+         [](Lists& l) { l.target.copy(l.source); }, kUnpinned},
         {"copy after DelAll",
          [](Lists& l) {
              roomy_index(l);
              l.target.DelAll();
              with_source(l, 5, false);
          },
-         [](Lists& l) { l.target.copy(l.source); }},
+         [](Lists& l) { l.target.copy(l.source); }, kUnpinned},
+        // Only the nodes, as for push: an empty list whose index kept its slots.
+        {"copy into an empty list whose index has room",
+         [](Lists& l) {
+             roomy_index(l);
+             while (l.target.pop() != nullptr) {
+             }
+             with_source(l, 3, true);
+         },
+         [](Lists& l) { l.target.copy(l.source); }, 3},
         {"copy into a list whose index has markers",
          [](Lists& l) {
              full_index(l);
@@ -256,24 +289,29 @@ TEST(AllocationFailure, ListMembers)
              }
              with_source(l, 30, false);
          },
-         [](Lists& l) { l.target.copy(l.source); }},
-        {"copy of the list itself", full_index, [](Lists& l) { l.target.copy(l.target); }},
+         [](Lists& l) { l.target.copy(l.source); }, kUnpinned},
+        {"copy of the list itself", full_index, [](Lists& l) { l.target.copy(l.target); },
+         kUnpinned},
         {"copy construction", [](Lists& l) { with_source(l, 5, true); },
-         [](Lists& l) { List copy(l.source); }},
+         [](Lists& l) { List copy(l.source); }, 6},  // the nodes and the cell
         {"array construction", [](Lists&) {},
-         [](Lists&) { List from_array(g_ints, 6, sizeof(int)); }},
+         [](Lists&) { List from_array(g_ints, 6, sizeof(int)); }, 7},  // the nodes, the cell
         {"find builds a mapped index", [](Lists& l) { many(l, 11000); },
-         [](Lists& l) { l.target.find(&g_bytes[0], nullptr); }},
+         [](Lists& l) { l.target.find(&g_bytes[0], nullptr); },
+         1},  // the table object; its slots are mapped pages
         {"push of a list, mapped index growing",
          [](Lists& l) {
              full_mapped_index(l);
              with_source(l, 2, false);
          },
-         [](Lists& l) { l.target.push(l.source); }},
+         [](Lists& l) { l.target.push(l.source); }, kUnpinned},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for_each_failure_point(c.setup, c.op);
+        const long made = for_each_failure_point(c.setup, c.op);
+        if (c.allocations != kUnpinned) {
+            EXPECT_EQ(made, c.allocations);
+        }
     }
 }
 

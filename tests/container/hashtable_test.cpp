@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <random>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,6 +15,7 @@
 #include <tavrel/hashtable.h>
 
 #include "support/hashtable_model.h"
+#include "support/seeded.h"
 
 namespace {
 
@@ -264,11 +264,9 @@ public:
     // answers every `check_every` steps.
     void run(int steps, int adds, int removes, int null_adds, int check_every)
     {
-        std::uniform_int_distribution<std::size_t> pick(0, m_keys.size() - 1);
-        std::uniform_int_distribution<int> op(0, 999);
         for (int step = 1; step <= steps; ++step) {
-            void* const key = m_keys[pick(m_rng)];
-            const int what = op(m_rng);
+            void* const key = m_keys[m_rng.below(m_keys.size())];
+            const int what = m_rng.below(1000);
             if (what < adds) {
                 add(key);
             } else if (what < adds + removes) {
@@ -297,7 +295,7 @@ public:
 
 private:
     std::vector<void*> m_keys;
-    std::mt19937 m_rng;
+    tavrel_test::Seeded m_rng;
     std::uintptr_t m_next_data = 1;
 };
 
@@ -336,7 +334,7 @@ TEST(HashTable, LargeTablesMatchTheSlotModel)
         SCOPED_TRACE(c.what);
         std::vector<void*> keys;
         for (std::uintptr_t k = 0; k < c.keys; ++k) keys.push_back(at(16 + 4 * k));
-        std::shuffle(keys.begin(), keys.end(), std::mt19937(c.seed));
+        tavrel_test::Seeded(c.seed).shuffle(keys);
         AgainstTheModel run(c.reserve, keys, c.seed);
         for (void* k : keys) run.add(k);
         run.check(0);
@@ -351,19 +349,17 @@ TEST(HashTable, BehavesAsAMapWhenKeysAreAddedOnlyWhileAbsent)
 {
     // A key added only while it has no live entry never has two, so the table answers
     // exactly as a map does. Keys are addresses inside a real buffer.
-    std::mt19937 rng(7);
+    tavrel_test::Seeded rng(7);
     std::vector<char> buffer(1 << 16);
     std::vector<void*> keys;
-    std::uniform_int_distribution<std::size_t> offset(0, buffer.size() - 1);
-    for (int k = 0; k < 600; ++k) keys.push_back(&buffer[offset(rng)]);
-    std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+    for (int k = 0; k < 600; ++k) keys.push_back(&buffer[rng.below(buffer.size())]);
 
     UTILHashTable t;
     std::unordered_map<void*, void*> model;
     std::uintptr_t next_data = 1;
     for (int step = 0; step < 6000; ++step) {
-        void* const key = keys[pick(rng)];
-        if (model.count(key) == 0 && rng() % 3 != 0) {
+        void* const key = keys[rng.below(keys.size())];
+        if (model.count(key) == 0 && rng.below(3) != 0) {
             void* const d = data_of(next_data++);
             t.add(d, key);
             model[key] = d;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <random>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -13,8 +13,19 @@
 #include <gtest/gtest.h>
 #include <tavrel/list.h>
 
+#include "support/container_layout.h"
 #include "support/hashtable_model.h"
 #include "support/list_model.h"
+#include "support/seeded.h"
+
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#define TAVREL_TEST_NOINLINE __declspec(noinline)
+#define TAVREL_TEST_FRAME_ADDRESS() _AddressOfReturnAddress()
+#else
+#define TAVREL_TEST_NOINLINE __attribute__((noinline))
+#define TAVREL_TEST_FRAME_ADDRESS() __builtin_frame_address(0)
+#endif
 
 namespace {
 
@@ -152,6 +163,11 @@ TEST(List, ConstructedFromAnArray)
     Record records[3] = {};
     AMK_Lin_List strided(records, 3, sizeof(Record));
     EXPECT_EQ(strided[2], &records[2]);
+
+    // The default stride, 0: every item is the array's own address.
+    AMK_Lin_List same(ints, 3);
+    ASSERT_EQ(same.num_entry(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(same[i], static_cast<void*>(ints));
 }
 
 TEST(List, PushPopAndReverse)
@@ -365,14 +381,14 @@ TEST(List, SortMakesTheExchangesOfThePositionalAlgorithm)
 {
     // Many equal values, so that the order among equal items shows every exchange; the
     // number of comparisons must match too.
-    std::mt19937 rng(11);
+    tavrel_test::Seeded rng(11);
     for (int n : {2, 3, 10, 64, 500}) {
         for (bool rev : {false, true}) {
             SCOPED_TRACE(std::to_string(n) + " " + orientation(rev));
             std::vector<int> ints(n);
             std::vector<void*> items(n);
             for (int i = 0; i < n; ++i) {
-                ints[i] = static_cast<int>(rng() % 7);
+                ints[i] = static_cast<int>(rng.next() % 7);
                 items[i] = &ints[i];
             }
             List l = make(items, rev);
@@ -389,16 +405,42 @@ TEST(List, SortMakesTheExchangesOfThePositionalAlgorithm)
     }
 }
 
+// The deepest stack a sort reaches, read by the comparison from its own frame address (the
+// machine stack even where a sanitizer moves locals elsewhere), in bytes below the caller's.
+const char* g_stack_top = nullptr;
+const char* g_stack_low = nullptr;
+TAVREL_TEST_NOINLINE int stack_probing_compare(const void* a, const void* b)
+{
+    const char* here = static_cast<const char*>(TAVREL_TEST_FRAME_ADDRESS());
+    if (g_stack_low == nullptr || here < g_stack_low)
+        g_stack_low = here;
+    return compare_ints(a, b);
+}
+TAVREL_TEST_NOINLINE std::ptrdiff_t stack_of_sort(List& l)
+{
+    g_stack_top = static_cast<const char*>(TAVREL_TEST_FRAME_ADDRESS());
+    g_stack_low = nullptr;
+    l.qsort(stack_probing_compare, 0, -1);
+    return g_stack_low == nullptr ? 0 : g_stack_top - g_stack_low;
+}
+
 TEST(List, SortOfManyEqualItems)
 {
-    // The plain recursion would go as deep as the list is long here.
-    std::vector<int> same(3000, 7);
+    // Equal items all go right of the pivot, so every partition leaves one part empty: the
+    // plain recursion would go as deep as the list is long. Recursing into the smaller part
+    // keeps the depth below log2(n) + 1, 13 levels for 4096 items; the stack of three items
+    // (one level, with the frames of the call and of the comparison) is the measure.
+    std::vector<int> same(4096, 7);
     List l(same.data(), static_cast<int>(same.size()), sizeof(int));
-    l.qsort(compare_ints, 0, -1);
-    ASSERT_EQ(l.num_entry(), 3000);
-    std::vector<void*> items(3000);
-    for (int i = 0; i < 3000; ++i) items[i] = &same[i];
-    reference_sort(items, compare_ints, 0, 2999);
+    List three(same.data(), 3, sizeof(int));
+    const std::ptrdiff_t one_level = stack_of_sort(three);
+    const std::ptrdiff_t deep = stack_of_sort(l);
+    ASSERT_GT(one_level, 0);
+    EXPECT_LT(deep, 13 * one_level) << deep << " bytes of stack, " << one_level << " for one level";
+    ASSERT_EQ(l.num_entry(), 4096);
+    std::vector<void*> items(4096);
+    for (int i = 0; i < 4096; ++i) items[i] = &same[i];
+    reference_sort(items, compare_ints, 0, 4095);
     EXPECT_EQ(contents(l), items);
 }
 
@@ -436,18 +478,34 @@ TEST(List, SearchAndFindWithAPosition)
 
 TEST(List, RemoveByItemTakesTheFirstOccurrenceFromTheStart)
 {
+    constexpr int kNoStart = -1;  // index null: from position 0
+    struct Case {
+        const char* what;
+        Items start;
+        void* item;
+        int from;
+        int result;
+        Items expected;
+    };
+    const Case cases[] = {
+        {"the occurrence at or after the start", {a, x, b, x, c}, x, 2, 1, {a, x, b, c}},
+        {"none after the start", {a, x, b, c}, x, 2, 0, {a, x, b, c}},
+        {"absent", {a, x, b, c}, y, kNoStart, 0, {a, x, b, c}},
+        {"the first of two", {a, x, b, x, c}, x, kNoStart, 1, {a, b, x, c}},
+        {"only at position 0", {x, a, b}, x, kNoStart, 1, {a, b}},
+        {"only at position 0, start 0", {x, a, b}, x, 0, 1, {a, b}},
+        {"only at the last position", {a, b, x}, x, kNoStart, 1, {a, b}},
+        {"the only item", {x}, x, kNoStart, 1, {}},
+    };
     for (bool rev : {false, true}) {
-        SCOPED_TRACE(orientation(rev));
-        List l = make({a, x, b, x, c}, rev);
-        int start = 2;
-        EXPECT_EQ(l.remove(x, &start), 1);
-        EXPECT_EQ(start, 2);
-        EXPECT_EQ(contents(l), (Items{a, x, b, c}));
-        start = 2;
-        EXPECT_EQ(l.remove(x, &start), 0);
-        EXPECT_EQ(l.remove(y, nullptr), 0);
-        EXPECT_EQ(l.remove(x, nullptr), 1);
-        EXPECT_EQ(contents(l), (Items{a, b, c}));
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(orientation(rev)) + ", " + k.what);
+            List l = make(k.start, rev);
+            int from = k.from;
+            EXPECT_EQ(l.remove(k.item, k.from == kNoStart ? nullptr : &from), k.result);
+            EXPECT_EQ(from, k.from) << "the start is never written";
+            EXPECT_EQ(contents(l), k.expected);
+        }
     }
 }
 
@@ -496,6 +554,53 @@ TEST(List, CopiesKeepOrderAndOrientation)
         source = same;
         EXPECT_EQ(contents(source), (Items{a, b, c}));
         EXPECT_EQ(source.GetHashTable(), index);
+    }
+}
+
+// Every member that reads a whole list leaves that list's cursor on its logical end, where
+// a walk over positions 0, 1, 2, ... stops, and the list it fills on its own logical end,
+// where the last push put it. The cursor is working state no member reports: it is read
+// from the layout.
+TEST(List, CopiesParkBothCursorsAtTheLogicalEnd)
+{
+    using tavrel_test::layout_of;
+    using tavrel_test::ListLayout;
+    struct Case {
+        const char* what;
+        void (*copy)(std::optional<List>& target, const List& source);
+    };
+    const Case cases[] = {
+        {"copy construction", [](std::optional<List>& t, const List& s) { t.emplace(s); }},
+        {"assignment", [](std::optional<List>& t, const List& s) { *t = s; }},
+        {"copy", [](std::optional<List>& t, const List& s) { t->copy(s); }},
+        {"push of a list", [](std::optional<List>& t, const List& s) { t->push(s); }},
+        {"add of a list", [](std::optional<List>& t, const List& s) { t->add(s); }},
+    };
+    // The cursor must stand on the node at physical position `at`.
+    auto expect_cursor = [](const List& l, int at) {
+        const ListLayout ll = layout_of<ListLayout>(static_cast<const AMK_Lin_List&>(l));
+        EXPECT_EQ(ll.crnt_i, at);
+        const AMK_Lin_Node* node = ll.head;
+        for (int k = 0; k < at && node != nullptr; ++k) node = node->next;
+        EXPECT_EQ(ll.crnt, node);
+    };
+    for (bool rev : {false, true}) {
+        for (bool target_rev : {false, true}) {
+            for (const Case& k : cases) {
+                SCOPED_TRACE(std::string(k.what) + ", source " + orientation(rev) + ", target " +
+                             orientation(target_rev));
+                List source = make({a, b, c, x}, rev);
+                source.set_crnt_to_i(1);
+                std::optional<List> target;
+                target.emplace(make({y}, target_rev));
+                k.copy(target, source);
+                expect_cursor(source, rev ? 0 : 3);
+                const int n = target->num_entry();
+                const bool target_reversed =
+                    layout_of<ListLayout>(static_cast<const AMK_Lin_List&>(*target)).reversed != 0;
+                expect_cursor(*target, target_reversed ? 0 : n - 1);
+            }
+        }
     }
 }
 
@@ -610,9 +715,9 @@ TEST(List, IndexBuiltInOneGoHasTheSlotsOfOneAddPerItem)
     for (int n : {1, 9, 300, 11000}) {
         for (bool rev : {false, true}) {
             SCOPED_TRACE(std::to_string(n) + " " + orientation(rev));
-            std::mt19937 rng(static_cast<unsigned>(n));
+            tavrel_test::Seeded rng(static_cast<unsigned>(n));
             Items items(static_cast<std::size_t>(n));
-            for (void*& p : items) p = &buffer[rng() % buffer.size()];
+            for (void*& p : items) p = &buffer[rng.next() % buffer.size()];
             List l = make(items, rev);
             l.find(items[0], nullptr);
             ASSERT_NE(l.GetHashTable(), nullptr);
@@ -654,10 +759,10 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
 
     for (unsigned seed : {5u, 6u}) {
         SCOPED_TRACE(seed);
-        std::mt19937 rng(seed);
-        auto pick = [&] { return pool[rng() % pool.size()]; };
+        tavrel_test::Seeded rng(seed);
+        auto pick = [&] { return pool[rng.next() % pool.size()]; };
         auto position = [&](int n) {
-            return static_cast<int>(rng() % (n + 3)) - 1;
+            return static_cast<int>(rng.next() % (n + 3)) - 1;
         };  // may be outside
         List l;
         tavrel_test::ListModel m;
@@ -665,7 +770,7 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
         tavrel_test::ListModel om;
         for (int step = 0; step < 3000; ++step) {
             const int n = l.num_entry();
-            switch (rng() % 20) {
+            switch (rng.next() % 20) {
             case 0:
             case 1:
             case 2: {
@@ -693,7 +798,8 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
             }
             case 8:
                 if (n > 0) {
-                    const int i = static_cast<int>(rng() % n), j = static_cast<int>(rng() % n);
+                    const int i = static_cast<int>(rng.next() % n),
+                              j = static_cast<int>(rng.next() % n);
                     l.swap(i, j);
                     m.swap(i, j);
                 }
@@ -709,7 +815,7 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
             }
             case 11: {
                 void* p = pick();
-                const int start = n > 0 ? static_cast<int>(rng() % (n + 1)) : 0;
+                const int start = n > 0 ? static_cast<int>(rng.next() % (n + 1)) : 0;
                 int i = start;
                 const int k = m.find_from(p, start);
                 ASSERT_EQ(l.find(p, &i), k >= 0 ? 1 : 0);
@@ -727,14 +833,15 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
             }
             case 13:
                 if (n > 0) {
-                    const int lo = static_cast<int>(rng() % n), hi = static_cast<int>(rng() % n);
+                    const int lo = static_cast<int>(rng.next() % n),
+                              hi = static_cast<int>(rng.next() % n);
                     l.qsort(compare_ints, lo, hi);
                     m.sort(compare_ints, lo, hi);
                 }
                 break;
             case 14:
                 if (n > 0) {
-                    const int i = static_cast<int>(rng() % n);
+                    const int i = static_cast<int>(rng.next() % n);
                     void* p = pick();
                     l[i] = p;  // the index is not told
                     m.items[i] = p;
@@ -745,7 +852,7 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
                 void* p = pick();
                 other.push(p);
                 om.push(p);
-                if (rng() % 4 == 0) {
+                if (rng.next() % 4 == 0) {
                     other.reverse();
                     om.reverse();
                 }
@@ -762,7 +869,7 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
                 m.add_list(om);
                 break;
             case 18:
-                switch (rng() % 4) {
+                switch (rng.next() % 4) {
                 case 0:
                     l.DelAll();
                     m.del_all();
@@ -782,7 +889,7 @@ TEST(List, MatchesTheReferenceModelOverRandomOperations)
                 }
                 break;
             default: {
-                const int i = n > 0 ? static_cast<int>(rng() % n) : 0;
+                const int i = n > 0 ? static_cast<int>(rng.next() % n) : 0;
                 int found = i;
                 const int k = m.find_from(i, [](void* p) { return *static_cast<int*>(p) == 3; });
                 int three = 3;

@@ -1,9 +1,9 @@
 #ifndef TAVREL_TESTS_FUZZ_CONTAINER_FUZZ_H
 #define TAVREL_TESTS_FUZZ_CONTAINER_FUZZ_H
 
-// What the container harnesses share: reading the containers' documented field layouts,
-// which shows what no member reports (deletion markers, links, the cursor), and running an
-// operation under an injected allocation failure.
+// What the container harnesses share: the containers' documented field layouts (from
+// support/container_layout.h), and running an operation under an injected allocation
+// failure.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,38 +15,14 @@
 #include <tavrel/list.h>
 
 #include "fuzz/fuzz_input.h"
+#include "support/container_layout.h"
 #include "support/failing_new.h"
 
 namespace tavrel_fuzz {
 
-// The table's three fields and the list's seven, in the order their headers document.
-struct TableLayout {
-    std::size_t size;
-    std::size_t count;
-    const UTILHashEntry* table;
-};
-static_assert(sizeof(TableLayout) == sizeof(UTILHashTable),
-              "the table holds size, count and slots");
-
-struct ListLayout {
-    UTILHashTable** hash;
-    int count;
-    int reversed;
-    AMK_Lin_Node* head;
-    AMK_Lin_Node* crnt;
-    AMK_Lin_Node* tail;
-    int crnt_i;
-};
-static_assert(sizeof(ListLayout) == sizeof(AMK_Lin_List), "the list holds the seven fields");
-
-template <class Layout, class Container>
-Layout layout_of(const Container& c)
-{
-    static_assert(sizeof(Layout) == sizeof(Container), "a layout covers the whole object");
-    Layout l;
-    std::memcpy(&l, static_cast<const void*>(&c), sizeof l);
-    return l;
-}
+using tavrel_test::layout_of;
+using tavrel_test::ListLayout;
+using tavrel_test::TableLayout;
 
 // An allocation failure armed for the next operation: the n-th allocation it makes fails.
 class FailureInjector {

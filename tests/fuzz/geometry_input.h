@@ -2,8 +2,8 @@
 #define TAVREL_TESTS_FUZZ_GEOMETRY_INPUT_H
 
 // Numbers and intervals read from fuzzer bytes, for the interval and box harnesses, and the
-// comparisons they share. The numbers lean towards what the interval rules care about:
-// exact ties, signed zeros, values just inside and outside 1e-6 of another value, the
+// comparisons they share (the interval rules themselves are in support/interval_model.h).
+// The numbers lean towards what the interval rules care about: exact ties, signed zeros, values just inside and outside 1e-6 of another value, the
 // magnitude (2^34) above which 1e-6 is lost in rounding, infinities, NaNs and, now and then,
 // any bit pattern at all.
 
@@ -19,36 +19,34 @@
 #include <tavrel/interval.h>
 
 #include "fuzz/fuzz_input.h"
+#include "support/bit_exact.h"
+#include "support/interval_model.h"
 
 namespace tavrel_fuzz {
 
-constexpr double kTol = 1e-6;              // the interval tolerance
-constexpr double kRoundingLimit = 0x1p34;  // from here on x + 1e-6 rounds to x
+using tavrel_test::interval_model::compose;
+using tavrel_test::interval_model::is_empty;
+using tavrel_test::interval_model::kTol;
+using tavrel_test::interval_model::mirrored;
+using tavrel_test::same_bits;
+using Iv = tavrel_test::RefInterval;  // an interval as the rules describe it
 
-inline bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+constexpr double kRoundingLimit = 0x1p34;  // from here on x + 1e-6 rounds to x
 
 // The same result of one computation: the same bits, or two NaNs (whose payload the
 // hardware may take from either operand).
-inline bool same(double a, double b) { return (std::isnan(a) && std::isnan(b)) || same_bits(a, b); }
+inline bool same(double a, double b) { return same_bits(a, b); }
 
 inline bool same(const MKInterval& a, const MKInterval& b)
 {
-    return a.type() == b.type() && same(a.low(), b.low()) && same(a.high(), b.high());
+    return tavrel_test::interval_model::same(a, tavrel_test::interval_model::of(b));
 }
-
-// An interval as the rules describe it: stored values and kind.
-struct Iv {
-    double low;
-    double high;
-    int kind;
-};
-
 inline bool same(const MKInterval& a, const Iv& e)
 {
-    return static_cast<int>(a.type()) == e.kind && same(a.low(), e.low) && same(a.high(), e.high);
+    return tavrel_test::interval_model::same(a, e);
 }
 
-inline Iv iv(const MKInterval& a) { return {a.low(), a.high(), static_cast<int>(a.type())}; }
+inline Iv iv(const MKInterval& a) { return tavrel_test::interval_model::of(a); }
 
 // Any stored state: finite intervals with any bounds (empty ones too), the other kinds with
 // any stored values, including kinds outside the enumeration's names.
@@ -62,37 +60,8 @@ inline MKInterval make_interval(double low, double high, int kind)
     return MKInterval(static_cast<eMKIntervalType>(kind), &low, &high);
 }
 
-inline bool bounded_below(int kind)
-{
-    return kind == MK_INTERVAL_FINITE || kind == MK_INTERVAL_FINITE_BELOW;
-}
-inline bool bounded_above(int kind)
-{
-    return kind == MK_INTERVAL_FINITE || kind == MK_INTERVAL_FINITE_ABOVE;
-}
-inline bool is_empty(const Iv& a) { return a.kind == MK_INTERVAL_FINITE && a.low > a.high; }
-
-// The kind from which bounds exist.
-inline int compose(bool below, bool above)
-{
-    if (below && above)
-        return MK_INTERVAL_FINITE;
-    if (below)
-        return MK_INTERVAL_FINITE_BELOW;
-    if (above)
-        return MK_INTERVAL_FINITE_ABOVE;
-    return MK_INTERVAL_INFINITE;
-}
-
-// The kind after the ends are exchanged: the one-sided kinds trade places.
-inline int mirrored(int kind)
-{
-    if (kind == MK_INTERVAL_FINITE_BELOW)
-        return MK_INTERVAL_FINITE_ABOVE;
-    if (kind == MK_INTERVAL_FINITE_ABOVE)
-        return MK_INTERVAL_FINITE_BELOW;
-    return kind;
-}
+inline bool bounded_below(int kind) { return tavrel_test::interval_model::has_low(kind); }
+inline bool bounded_above(int kind) { return tavrel_test::interval_model::has_high(kind); }
 
 // Neither stored value is NaN, nor, with `finite`, infinite; with `moderate` both also lie
 // below 2^34 in magnitude, where 1e-6 still counts.

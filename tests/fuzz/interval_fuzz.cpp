@@ -33,7 +33,7 @@ void check_constructors(GeometryInput& in)
     const double b = in.raw().flag() ? in.near(a) : in.number();
     FUZZ_CHECK(same(MKInterval(), Iv{1.0, 0.0, MK_INTERVAL_FINITE}));
     FUZZ_CHECK(same(MKInterval(a), Iv{a, a, MK_INTERVAL_FINITE}));
-    const Iv ordered = b >= a ? Iv{a, b, MK_INTERVAL_FINITE} : Iv{b, a, MK_INTERVAL_FINITE};
+    const Iv ordered = tavrel_test::interval_model::ordered(a, b);
     FUZZ_CHECK(same(MKInterval(a, b), ordered));
 
     const int k = in.raw().flag() ? MK_INTERVAL_AUTO : in.kind();
@@ -86,85 +86,10 @@ void check_predicates(const MKInterval& a, double t)
     FUZZ_CHECK(same(a.start_pt(), a.low()) && same(a.end_pt(), a.high()));
 }
 
-Iv hull(const Iv& a, const Iv& b)
-{
-    if (is_empty(a))
-        return b;
-    if (is_empty(b))
-        return a;
-    return {a.low > b.low ? b.low : a.low, b.high > a.high ? b.high : a.high,
-            compose(bounded_below(a.kind) && bounded_below(b.kind),
-                    bounded_above(a.kind) && bounded_above(b.kind))};
-}
-
-// The intersection, and whether the crossing rule met the bounds at their midpoint.
-Iv intersection(const Iv& a, const Iv& b, bool* met = nullptr)
-{
-    if (met != nullptr)
-        *met = false;
-    if (is_empty(a))
-        return a;
-    if (is_empty(b))
-        return b;
-    Iv r = a;
-    if (bounded_below(b.kind) && (!bounded_below(a.kind) || b.low > a.low))
-        r.low = b.low;
-    if (bounded_above(b.kind) && (!bounded_above(a.kind) || a.high > b.high))
-        r.high = b.high;
-    r.kind = compose(bounded_below(a.kind) || bounded_below(b.kind),
-                     bounded_above(a.kind) || bounded_above(b.kind));
-    if (r.kind == MK_INTERVAL_FINITE && r.low > r.high) {
-        if (r.low - r.high <= kTol) {
-            r.low = r.high = (r.high + r.low) * 0.5;
-            if (met != nullptr)
-                *met = true;
-        } else {
-            r = {1.0, 0.0, MK_INTERVAL_FINITE};
-        }
-    }
-    return r;
-}
-
-int overlap(const Iv& a, const Iv& b)
-{
-    if (is_empty(a) || is_empty(b))
-        return 0;
-    if (!bounded_below(a.kind) && !bounded_below(b.kind))
-        return 1;
-    const bool a_first = !bounded_below(a.kind) || (bounded_below(b.kind) && b.low > a.low);
-    const Iv& first = a_first ? a : b;
-    const Iv& second = a_first ? b : a;
-    if (!bounded_above(first.kind))
-        return 1;
-    return first.high + kTol > second.low ? 1 : 0;
-}
-
-// As the header states it: the widened bounds must hold, so a NaN that is compared fails.
-int contains(const Iv& a, const Iv& b)
-{
-    if (is_empty(b))
-        return 1;
-    if (is_empty(a))
-        return 0;
-    if (bounded_below(a.kind) && !(bounded_below(b.kind) && b.low >= a.low - kTol))
-        return 0;
-    if (bounded_above(a.kind) && !(bounded_above(b.kind) && a.high + kTol >= b.high))
-        return 0;
-    return 1;
-}
-
-int contains(const Iv& a, double x)
-{
-    if (is_empty(a))
-        return 0;
-    if (a.kind == MK_INTERVAL_INFINITE)
-        return 1;
-    if (bounded_below(a.kind) && !(x >= a.low - kTol))
-        return 0;
-    if (bounded_above(a.kind))
-        return a.high + kTol >= x ? 1 : 0;
-    return 1;
-}
+using tavrel_test::interval_model::contains;
+using tavrel_test::interval_model::hull;
+using tavrel_test::interval_model::intersection;
+using tavrel_test::interval_model::overlap;
 
 void check_hull(const MKInterval& a, const MKInterval& b)
 {
@@ -216,7 +141,7 @@ void check_overlap(const MKInterval& a, const MKInterval& b)
 {
     begin("overlap");
     const int o = a && b;
-    FUZZ_CHECK(o == overlap(iv(a), iv(b)));
+    FUZZ_CHECK(o == (overlap(iv(a), iv(b)) ? 1 : 0));
     if (plain(a, true, true) && plain(b, true, true)) {
         FUZZ_CHECK(o == (b && a));
         FUZZ_CHECK((a && a) == (a.empty() ? 0 : 1));
@@ -227,8 +152,8 @@ void check_containment(const MKInterval& a, const MKInterval& b, double x)
 {
     begin("containment");
     const int c = a >> b;
-    FUZZ_CHECK(c == contains(iv(a), iv(b)));
-    FUZZ_CHECK((a >> x) == contains(iv(a), x));
+    FUZZ_CHECK(c == (contains(iv(a), iv(b)) ? 1 : 0));
+    FUZZ_CHECK((a >> x) == (contains(iv(a), x) ? 1 : 0));
     if (plain(a))
         FUZZ_CHECK((a >> a) == 1);
     FUZZ_CHECK((b << a) == c && MKInterval::contains(&a, &b) == c && (a >> &b) == c &&
@@ -247,34 +172,19 @@ void check_containment(const MKInterval& a, const MKInterval& b, double x)
 
 void check_scalar_arithmetic(const MKInterval& a, double d)
 {
+    namespace model = tavrel_test::interval_model;
     begin("arithmetic with a scalar");
     const Iv e = iv(a);
-    const bool empty = a.empty();
-    FUZZ_CHECK(same(a + d, Iv{e.low + d, e.high + d, e.kind}) && same(d + a, a + d));
-    FUZZ_CHECK(same(a - d, Iv{e.low - d, e.high - d, e.kind}));
-    FUZZ_CHECK(same(d - a, Iv{d - e.high, d - e.low, mirrored(e.kind)}));
+    FUZZ_CHECK(same(a + d, model::shifted(e, d)) && same(d + a, a + d));
+    FUZZ_CHECK(same(a - d, model::unshifted(e, d)));
+    FUZZ_CHECK(same(d - a, model::from(d, e)));
     const MKInterval negated = -a;
-    FUZZ_CHECK(same(negated, empty ? e : Iv{-e.high, -e.low, mirrored(e.kind)}));
+    FUZZ_CHECK(same(negated, model::negated(e)));
     FUZZ_CHECK(same(-negated, a));
-    if (!empty)
+    if (!a.empty())
         FUZZ_CHECK(same(d - a, negated + d));
-
-    Iv product = e;
-    if (!empty)
-        product = d >= 0 ? Iv{e.low * d, e.high * d, e.kind}
-                         : Iv{e.high * d, e.low * d, mirrored(e.kind)};
-    FUZZ_CHECK(same(a * d, product) && same(d * a, product));
-    Iv quotient = e;
-    if (!empty) {
-        if (d == 0.0) {
-            quotient.kind = MK_INTERVAL_INFINITE;
-        } else if (d > 0) {
-            quotient = {e.low / d, e.high / d, e.kind};
-        } else {
-            quotient = {e.high / d, e.low / d, mirrored(e.kind)};
-        }
-    }
-    FUZZ_CHECK(same(a / d, quotient));
+    FUZZ_CHECK(same(a * d, model::scaled(e, d)) && same(d * a, model::scaled(e, d)));
+    FUZZ_CHECK(same(a / d, model::divided(e, d)));
 
     MKInterval c = a;
     FUZZ_CHECK(&(c += d) == &c && same(c, a + d));
@@ -288,20 +198,10 @@ void check_scalar_arithmetic(const MKInterval& a, double d)
 
 void check_interval_arithmetic(const MKInterval& a, const MKInterval& b)
 {
+    namespace model = tavrel_test::interval_model;
     begin("arithmetic between intervals");
-    const Iv x = iv(a);
-    const Iv y = iv(b);
-    const bool pass_through = is_empty(x) || is_empty(y);
-    const Iv passed = is_empty(x) ? x : y;
-    const Iv sum = pass_through ? passed
-                                : Iv{x.low + y.low, x.high + y.high,
-                                     compose(bounded_below(x.kind) && bounded_below(y.kind),
-                                             bounded_above(x.kind) && bounded_above(y.kind))};
-    const Iv difference = pass_through
-                              ? passed
-                              : Iv{x.low - y.high, x.high - y.low,
-                                   compose(bounded_below(x.kind) && bounded_above(y.kind),
-                                           bounded_above(x.kind) && bounded_below(y.kind))};
+    const Iv sum = model::sum(iv(a), iv(b));
+    const Iv difference = model::difference(iv(a), iv(b));
     FUZZ_CHECK(same(a + b, sum));
     FUZZ_CHECK(same(a - b, difference));
     MKInterval c = a;

@@ -4,16 +4,15 @@
 // Bit-for-bit comparison of doubles, and a seeded source of the doubles that geometric
 // formulas trip over, for the tests that hold an operation to a formula written out in
 // the test. IEEE 754 leaves the sign and payload of a NaN result open, so any two NaNs
-// compare equal here; every other value must match to the bit (-0 is not +0).
+// compare equal here; every other value must match to the bit (-0 is not +0). Free of
+// GoogleTest, so that the fuzz harnesses use it too; its matchers are in expect_bits.h.
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <limits>
-#include <random>
 
-#include <gtest/gtest.h>
+#include "support/seeded.h"
 
 namespace tavrel_test {
 
@@ -29,30 +28,6 @@ inline bool same_bits(double a, double b)
     if (std::isnan(a) && std::isnan(b))
         return true;
     return bits_of(a) == bits_of(b);
-}
-
-// For ASSERT_TRUE / EXPECT_TRUE: names the value and prints both in hexadecimal float.
-inline testing::AssertionResult bits_match(const char* what, double actual, double expected)
-{
-    if (same_bits(actual, expected))
-        return testing::AssertionSuccess();
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "%s: %a (0x%016llx), expected %a (0x%016llx)", what,
-                  actual, static_cast<unsigned long long>(bits_of(actual)), expected,
-                  static_cast<unsigned long long>(bits_of(expected)));
-    return testing::AssertionFailure() << buffer;
-}
-
-// Any two values with x(), y(), z().
-template <class V, class W>
-testing::AssertionResult xyz_bits_match(const V& actual, const W& expected)
-{
-    for (const auto& r :
-         {bits_match("x", actual.x(), expected.x()), bits_match("y", actual.y(), expected.y()),
-          bits_match("z", actual.z(), expected.z())})
-        if (!r)
-            return r;
-    return testing::AssertionSuccess();
 }
 
 // Three coordinates for reference formulas, computed apart from the library's types.
@@ -79,12 +54,12 @@ public:
 
     double next()
     {
-        const unsigned k = static_cast<unsigned>(m_rng() % 100);
+        const int k = m_rng.below(100);
         if (k < 8)
             return pick();
         if (k < 13)
             return any_finite();
-        const double ordinary = std::uniform_real_distribution<double>(-2.0, 2.0)(m_rng);
+        const double ordinary = m_rng.uniform(-2.0, 2.0);
         if (k < 18)
             return ordinary * 1e-4;
         if (k < 23)
@@ -122,14 +97,14 @@ public:
             1e-9,
             1e-10,
         };
-        return table[m_rng() % (sizeof table / sizeof table[0])];
+        return table[m_rng.below(sizeof table / sizeof table[0])];
     }
 
     // Uniform over the bit patterns of the finite doubles.
     double any_finite()
     {
         for (;;) {
-            const std::uint64_t u = m_rng();
+            const std::uint64_t u = m_rng.next();
             double d;
             std::memcpy(&d, &u, sizeof d);
             if (std::isfinite(d))
@@ -138,15 +113,12 @@ public:
     }
 
     // An integer in [0, n).
-    unsigned below(unsigned n) { return static_cast<unsigned>(m_rng() % n); }
+    unsigned below(unsigned n) { return static_cast<unsigned>(m_rng.below(static_cast<int>(n))); }
 
-    double uniform(double low, double high)
-    {
-        return std::uniform_real_distribution<double>(low, high)(m_rng);
-    }
+    double uniform(double low, double high) { return m_rng.uniform(low, high); }
 
 private:
-    std::mt19937_64 m_rng;
+    Seeded m_rng;
 };
 
 }  // namespace tavrel_test

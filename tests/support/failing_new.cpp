@@ -13,6 +13,7 @@ namespace {
 thread_local long t_fail_at = 0;  // the call that fails, counted from the last arming; 0: none
 thread_local long t_calls = 0;
 thread_local long t_live = 0;
+thread_local long t_made = 0;
 
 bool fails_now()
 {
@@ -38,6 +39,7 @@ void* allocate(std::size_t n, std::size_t alignment)
     if (p == nullptr)
         throw std::bad_alloc();
     ++t_live;
+    ++t_made;
     return p;
 }
 
@@ -75,6 +77,8 @@ void allow_allocations() { t_fail_at = 0; }
 bool allocation_fails_now() { return fails_now(); }
 
 long live_allocations() { return t_live; }
+
+long allocations_made() { return t_made; }
 
 }  // namespace tavrel_test
 

@@ -16,6 +16,9 @@ void fail_allocation(long n);
 void allow_allocations();
 // Blocks that operator new handed out on this thread and that are not yet released.
 long live_allocations();
+// Blocks that operator new handed out on this thread since the program started, released
+// or not: the difference across a call is the number of allocations the call made.
+long allocations_made();
 // For an allocation that does not go through operator new (mapped pages, say): counts one
 // allocation on this thread and tells whether it is the one armed to fail.
 bool allocation_fails_now();

@@ -32,6 +32,22 @@ TEST(TransformDump, IdentityLayout)
     EXPECT_EQ(dump(MKTransf(), "T"), std::string("T") + kIdentityBody);
     EXPECT_EQ(dump(MKTransf(), ""), kIdentityBody);
     EXPECT_EQ(dump(MKTransf(), nullptr), kIdentityBody);
+    MKTransf().debug("ignored", nullptr);  // a null stream: the call returns, writing nothing
+}
+
+TEST(TransformDump, ElementsInRowAndColumnOrder)
+{
+    // Nine distinct elements, so that any exchange of rows or columns shows.
+    const MKMatrix a(MKVector(1, 2, 3), MKVector(4, 5, 6), MKVector(7, 8, 9));
+    const MKTransf t(a, MKVector(10, 11, 12), 13.0, 0, 0, 0);
+    EXPECT_EQ(dump(t, "R"), "R\n Affine part : \n"
+                            "       1.000000        2.000000        3.000000\n"
+                            "       4.000000        5.000000        6.000000\n"
+                            "       7.000000        8.000000        9.000000\n"
+                            "\n Translation part : \n"
+                            "      10.000000       11.000000       12.000000\n"
+                            "\n Scaling part : \n"
+                            "      13.000000\n\n");
 }
 
 TEST(TransformDump, LabelIsWrittenVerbatim)
@@ -53,12 +69,6 @@ TEST(TransformDump, NumbersFillFifteenCharactersOrMore)
                             "123456789.250000        4.000000        7.123456\n"
                             "\n Scaling part : \n"
                             "      -3.000000\n\n");
-}
-
-TEST(TransformDump, NullStreamWritesNothing)
-{
-    MKTransf().debug("ignored", nullptr);  // returns without touching anything
-    SUCCEED();
 }
 
 }  // namespace

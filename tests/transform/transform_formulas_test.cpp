@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 #include <tavrel/transform.h>
 #include <tavrel/vector.h>
 
-#include "support/bit_exact.h"
+#include "support/expect_bits.h"
 
 namespace {
 
@@ -249,31 +250,32 @@ TEST(MatrixFormulas, Products)
 {
     special_doubles d(201);
     for (int n = 0; n < kCases; ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
         const MKMatrix a = random_matrix(d), b = random_matrix(d);
         const R v = random_r(d);
         const MKUnitVector u = random_unit(d);
-        ASSERT_TRUE(matrix_bits_match(a * b, product(a, b))) << "case " << n;
+        ASSERT_TRUE(matrix_bits_match(a * b, product(a, b)));
         MKMatrix m = a;
         m *= b;
-        ASSERT_TRUE(matrix_bits_match(m, product(a, b))) << "case " << n;
+        ASSERT_TRUE(matrix_bits_match(m, product(a, b)));
         m = a;
         m *= m;
         ASSERT_TRUE(matrix_bits_match(m, product(a, a))) << "m *= m, case " << n;
-        ASSERT_TRUE(matrix_bits_match(a.transpose(), transposed(a))) << "case " << n;
+        ASSERT_TRUE(matrix_bits_match(a.transpose(), transposed(a)));
 
-        ASSERT_TRUE(xyz_bits_match(vec(v) * a, row_times(v, a))) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(pos(v) * a, row_times(v, a))) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(a * vec(v), times_column(a, v))) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(a * pos(v), times_column(a, v))) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(vec(v) * a, row_times(v, a)));
+        ASSERT_TRUE(xyz_bits_match(pos(v) * a, row_times(v, a)));
+        ASSERT_TRUE(xyz_bits_match(a * vec(v), times_column(a, v)));
+        ASSERT_TRUE(xyz_bits_match(a * pos(v), times_column(a, v)));
         MKVector w = vec(v);
         w *= a;
-        ASSERT_TRUE(xyz_bits_match(w, row_times(v, a))) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(w, row_times(v, a)));
         MKPosition p = pos(v);
         p *= a;
-        ASSERT_TRUE(xyz_bits_match(p, row_times(v, a))) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(p, row_times(v, a)));
         MKUnitVector uu = u;
         uu *= a;
-        ASSERT_TRUE(xyz_bits_match(uu, row_times(of(u), a))) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(uu, row_times(of(u), a)));
     }
 }
 
@@ -281,13 +283,13 @@ TEST(MatrixFormulas, Factories)
 {
     special_doubles d(202);
     for (int n = 0; n < kCases; ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
         const double s = d.next();
         const R v = random_r(d);
-        ASSERT_TRUE(matrix_bits_match(GetScalingMatrix(s), diagonal(s, s, s))) << "case " << n;
+        ASSERT_TRUE(matrix_bits_match(GetScalingMatrix(s), diagonal(s, s, s)));
         ASSERT_TRUE(
-            matrix_bits_match(GetScalingMatrix(v.x_, v.y_, v.z_), diagonal(v.x_, v.y_, v.z_)))
-            << "case " << n;
-        ASSERT_TRUE(matrix_bits_match(GetReflectionMatrix(vec(v)), reflection(v))) << "case " << n;
+            matrix_bits_match(GetScalingMatrix(v.x_, v.y_, v.z_), diagonal(v.x_, v.y_, v.z_)));
+        ASSERT_TRUE(matrix_bits_match(GetReflectionMatrix(vec(v)), reflection(v)));
 
         // A turn by a signed zero is exact whatever sine and cosine the library uses:
         // ((1 - 1) * n_i) * n_j, then 1 added on the diagonal, then a skew part of n * (+-0).
@@ -305,7 +307,7 @@ TEST(MatrixFormulas, Factories)
         turn.set_element(0, 2, e(turn, 0, 2) - w.y_);
         turn.set_element(0, 1, e(turn, 0, 1) + w.z_);
         turn.set_element(1, 0, e(turn, 1, 0) - w.z_);
-        ASSERT_TRUE(matrix_bits_match(GetRotationMatrix(zero, vec(v)), turn)) << "case " << n;
+        ASSERT_TRUE(matrix_bits_match(GetRotationMatrix(zero, vec(v)), turn));
     }
 }
 
@@ -315,34 +317,35 @@ TEST(TransformFormulas, Application)
 {
     special_doubles d(203);
     for (int n = 0; n < kCases; ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
         const MKTransf t = random_transf(d);
         const R v = random_r(d);
         const MKUnitVector u = random_unit(d);
         const R ep = apply_point(v, t), ev = apply_vector(v, t), eu = apply_unit(of(u), t);
 
-        ASSERT_TRUE(xyz_bits_match(pos(v) * t, ep)) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(pos(v) * &t, ep)) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(pos(v) * t, ep));
+        ASSERT_TRUE(xyz_bits_match(pos(v) * &t, ep));
         MKPosition p = pos(v);
         p *= t;
-        ASSERT_TRUE(xyz_bits_match(p, ep)) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(p, ep));
 
-        ASSERT_TRUE(xyz_bits_match(vec(v) * t, ev)) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(vec(v) * &t, ev)) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(vec(v) * t, ev));
+        ASSERT_TRUE(xyz_bits_match(vec(v) * &t, ev));
         MKVector w = vec(v);
         w *= t;
-        ASSERT_TRUE(xyz_bits_match(w, ev)) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(w, ev));
 
-        ASSERT_TRUE(xyz_bits_match(u * t, eu)) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(u * &t, eu)) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(u * t, eu));
+        ASSERT_TRUE(xyz_bits_match(u * &t, eu));
         MKUnitVector uu = u;
         uu *= t;
-        ASSERT_TRUE(xyz_bits_match(uu, eu)) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(uu, eu));
 
         // An absent transform leaves every operand as it was, to the bit.
         const MKTransf* none = nullptr;
-        ASSERT_TRUE(xyz_bits_match(pos(v) * none, v)) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(vec(v) * none, v)) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(u * none, of(u))) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(pos(v) * none, v));
+        ASSERT_TRUE(xyz_bits_match(vec(v) * none, v));
+        ASSERT_TRUE(xyz_bits_match(u * none, of(u)));
     }
 }
 
@@ -356,6 +359,7 @@ void check_batch(void (*batch)(const V*, int, const MKTransf*, V*),
     special_doubles d(seed);
     const std::size_t counts[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 33};
     for (int n = 0; n < kCases / 10; ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
         for (std::size_t count : counts) {
             const MKTransf t = random_transf(d);
             const MKTransf* pt = d.below(8) == 0 ? nullptr : &t;
@@ -404,41 +408,40 @@ TEST(TransformFormulas, CompositionInverseAndEquality)
     special_doubles d(207);
     const MKTransf* none = nullptr;
     for (int n = 0; n < kCases; ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
         const MKTransf a = random_transf(d);
         const MKTransf b = d.below(8) == 0 ? a : random_transf(d);
         const MKTransf ab = compose(a, b);
 
-        ASSERT_TRUE(transf_bits_match(a * b, ab)) << "case " << n;
-        ASSERT_TRUE(transf_bits_match(a * &b, ab)) << "case " << n;
-        ASSERT_TRUE(transf_bits_match(&a * b, ab)) << "case " << n;
-        ASSERT_TRUE(transf_bits_match(MKTransf::compose(&a, &b), ab)) << "case " << n;
+        ASSERT_TRUE(transf_bits_match(a * b, ab));
+        ASSERT_TRUE(transf_bits_match(a * &b, ab));
+        ASSERT_TRUE(transf_bits_match(&a * b, ab));
+        ASSERT_TRUE(transf_bits_match(MKTransf::compose(&a, &b), ab));
         // An absent operand leaves a copy of the other, flags as stored.
-        ASSERT_TRUE(transf_bits_match(a * none, a)) << "case " << n;
-        ASSERT_TRUE(transf_bits_match(none * b, b)) << "case " << n;
-        ASSERT_TRUE(transf_bits_match(MKTransf::compose(&a, none), a)) << "case " << n;
-        ASSERT_TRUE(transf_bits_match(MKTransf::compose(none, &b), b)) << "case " << n;
-        ASSERT_TRUE(transf_bits_match(MKTransf::compose(none, none), identity_transform()))
-            << "case " << n;
+        ASSERT_TRUE(transf_bits_match(a * none, a));
+        ASSERT_TRUE(transf_bits_match(none * b, b));
+        ASSERT_TRUE(transf_bits_match(MKTransf::compose(&a, none), a));
+        ASSERT_TRUE(transf_bits_match(MKTransf::compose(none, &b), b));
+        ASSERT_TRUE(transf_bits_match(MKTransf::compose(none, none), identity_transform()));
 
         MKTransf c = a;
         c *= b;
-        ASSERT_TRUE(transf_bits_match(c, ab)) << "case " << n;
+        ASSERT_TRUE(transf_bits_match(c, ab));
         c = a;
         c *= &b;
-        ASSERT_TRUE(transf_bits_match(c, ab)) << "case " << n;
+        ASSERT_TRUE(transf_bits_match(c, ab));
         c = a;
         c *= none;
-        ASSERT_TRUE(transf_bits_match(c, a)) << "case " << n;
+        ASSERT_TRUE(transf_bits_match(c, a));
         c = a;
         c *= c;
         ASSERT_TRUE(transf_bits_match(c, compose(a, a))) << "t *= t, case " << n;
 
-        ASSERT_TRUE(transf_bits_match(a.inverse(), inverse(a))) << "case " << n;
-        ASSERT_TRUE(transf_bits_match(MKTransf::inverse(&a), inverse(a))) << "case " << n;
-        ASSERT_TRUE(transf_bits_match(MKTransf::inverse(none), identity_transform()))
-            << "case " << n;
-        ASSERT_TRUE(transf_bits_match(MKTransf(&a), a)) << "case " << n;
-        ASSERT_TRUE(transf_bits_match(MKTransf(none), identity_transform())) << "case " << n;
+        ASSERT_TRUE(transf_bits_match(a.inverse(), inverse(a)));
+        ASSERT_TRUE(transf_bits_match(MKTransf::inverse(&a), inverse(a)));
+        ASSERT_TRUE(transf_bits_match(MKTransf::inverse(none), identity_transform()));
+        ASSERT_TRUE(transf_bits_match(MKTransf(&a), a));
+        ASSERT_TRUE(transf_bits_match(MKTransf(none), identity_transform()));
 
         // Equality compares the thirteen numbers exactly, and no flag.
         bool equal = a.get_scaling_part() == b.get_scaling_part();
@@ -447,8 +450,8 @@ TEST(TransformFormulas, CompositionInverseAndEquality)
             for (int j = 0; j < 3; ++j)
                 equal = equal && e(a.get_affine_part(), i, j) == e(b.get_affine_part(), i, j);
         }
-        ASSERT_EQ(a == b, equal ? 1 : 0) << "case " << n;
-        ASSERT_EQ(a != b, equal ? 0 : 1) << "case " << n;
+        ASSERT_EQ(a == b, equal ? 1 : 0);
+        ASSERT_EQ(a != b, equal ? 0 : 1);
     }
     ASSERT_TRUE(transf_bits_match(MKTransf(), identity_transform()));
     ASSERT_TRUE(matrix_bits_match(MKTransf::affine(none), identity()));
@@ -458,46 +461,41 @@ TEST(TransformFormulas, Factories)
 {
     special_doubles d(208);
     for (int n = 0; n < kCases; ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
         const double s = d.next();
         const R v = random_r(d), p = random_r(d);
         const MKUnitVector u = random_unit(d), w = random_unit(d);
         const MKTransf to_p(identity(), vec(p), 1.0, 0, 0, 0);
 
         ASSERT_TRUE(
-            transf_bits_match(GetScaleTransf(s), MKTransf(identity(), MKVector(), s, 0, 0, 0)))
-            << "case " << n;
+            transf_bits_match(GetScaleTransf(s), MKTransf(identity(), MKVector(), s, 0, 0, 0)));
         const double len = std::sqrt(v.x_ * v.x_ + v.y_ * v.y_ + v.z_ * v.z_);
         ASSERT_TRUE(transf_bits_match(GetScaleTransf(v.x_, v.y_, v.z_),
                                       MKTransf(diagonal(v.x_ / len, v.y_ / len, v.z_ / len),
-                                               MKVector(), len, 0, 0, 1)))
-            << "case " << n;
+                                               MKVector(), len, 0, 0, 1)));
         ASSERT_TRUE(transf_bits_match(GetTranslateTransf(vec(v)),
-                                      MKTransf(identity(), vec(v), 1.0, 0, 0, 0)))
-            << "case " << n;
+                                      MKTransf(identity(), vec(v), 1.0, 0, 0, 0)));
         const MKMatrix m = random_matrix(d);
         ASSERT_TRUE(transf_bits_match(GetRestoreTransf(m, vec(v), s, 1, 2, -1),
-                                      MKTransf(m, vec(v), s, 1, 2, -1)))
-            << "case " << n;
+                                      MKTransf(m, vec(v), s, 1, 2, -1)));
 
         // The turn itself comes from GetRotationMatrix, taken as given here.
         const double angle = d.below(8) == 0 ? d.pick() : d.uniform(-4.0, 4.0);
         const MKTransf turn(GetRotationMatrix(angle, vec(v)), MKVector(), 1.0, angle == 0.0 ? 0 : 1,
                             0, 0);
-        ASSERT_TRUE(transf_bits_match(GetRotateTransf(angle, vec(v)), turn)) << "case " << n;
+        ASSERT_TRUE(transf_bits_match(GetRotateTransf(angle, vec(v)), turn));
         const MKTransf turn_u(GetRotationMatrix(angle, u), MKVector(), 1.0, angle == 0.0 ? 0 : 1, 0,
                               0);
         ASSERT_TRUE(transf_bits_match(GetRotateTransf(angle, pos(p), u),
-                                      compose(compose(inverse(to_p), turn_u), to_p)))
-            << "case " << n;
+                                      compose(compose(inverse(to_p), turn_u), to_p)));
 
         const int zeros = (v.x_ == 0.0) + (v.y_ == 0.0) + (v.z_ == 0.0);
         const MKTransf mirror(reflection(v), MKVector(), 1.0, zeros >= 2 ? 0 : 1, 1, 0);
-        ASSERT_TRUE(transf_bits_match(GetReflectTransf(vec(v)), mirror)) << "case " << n;
+        ASSERT_TRUE(transf_bits_match(GetReflectTransf(vec(v)), mirror));
         const int u_zeros = (u.x() == 0.0) + (u.y() == 0.0) + (u.z() == 0.0);
         const MKTransf mirror_u(reflection(of(u)), MKVector(), 1.0, u_zeros >= 2 ? 0 : 1, 1, 0);
         ASSERT_TRUE(transf_bits_match(GetReflectTransf(pos(p), u),
-                                      compose(compose(to_p, mirror_u), inverse(to_p))))
-            << "case " << n;
+                                      compose(compose(to_p, mirror_u), inverse(to_p))));
 
         // The frame: d = u % w clamped, y = normalise(w - d * u), z = u x y.
         const double dot = u.x() * w.x() + u.y() * w.y() + u.z() * w.z();
@@ -506,8 +504,7 @@ TEST(TransformFormulas, Factories)
         const R z = {u.y() * y.z_ - u.z() * y.y_, u.z() * y.x_ - u.x() * y.z_,
                      u.x() * y.y_ - u.y() * y.x_};
         ASSERT_TRUE(transf_bits_match(GetCoordinateTransf(pos(p), u, w),
-                                      MKTransf(MKMatrix(u, vec(y), vec(z)), vec(p), 1.0, 1, 0, 0)))
-            << "case " << n;
+                                      MKTransf(MKMatrix(u, vec(y), vec(z)), vec(p), 1.0, 1, 0, 0)));
     }
 }
 
@@ -519,6 +516,7 @@ TEST(TransformFormulas, TransformToXyPlane)
     const double kAngleRounding = 1e-14;  // entries of order 1 built from sin, cos and atan2
     special_doubles d(209);
     for (int n = 0; n < kCases; ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
         const MKUnitVector u(d.uniform(-2, 2), d.uniform(-2, 2),
                              d.below(4) ? d.uniform(-2, 2) : 0.0);
         const R p = {d.uniform(-9, 9), d.uniform(-9, 9), d.uniform(-9, 9)};
@@ -537,12 +535,10 @@ TEST(TransformFormulas, TransformToXyPlane)
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
                 ASSERT_NEAR(e(actual.get_affine_part(), i, j), e(t.get_affine_part(), j, i),
-                            kAngleRounding)
-                    << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(actual.get_translation_part(), t.get_translation_part()))
-            << "case " << n;
+                            kAngleRounding);
+        ASSERT_TRUE(xyz_bits_match(actual.get_translation_part(), t.get_translation_part()));
         ASSERT_EQ(actual.get_scaling_part(), 1.0);
-        ASSERT_EQ(actual.get_rotate_flag(), t.get_rotate_flag()) << "case " << n;
+        ASSERT_EQ(actual.get_rotate_flag(), t.get_rotate_flag());
         ASSERT_EQ(actual.get_reflect_flag(), 0);
         ASSERT_EQ(actual.get_shear_flag(), 0);
     }

@@ -252,8 +252,11 @@ TEST(IntersectLineLine, MeetsOnTheSecondLine)
         {"antiparallel on the same line", {4, 0, 0}, -MKXAxis, 0, kUntouched},
         // The cross product 1e-10 is below MK_RESNOR.
         {"parallel to within MK_RESNOR", {0, 1, 0}, MKUnitVector(1, 1e-10, 0), 0, kUntouched},
+        // The cross product is exactly MK_RESNOR long: not below it, so the lines meet.
+        {"cross product exactly MK_RESNOR", {5, 0, 0}, MKUnitVector(1, 1e-9, 0), 1, {5, 0, 0}},
         {"null second direction", {5, -3, 0}, MKNullUnitVector, 0, kUntouched},
     };
+    ASSERT_EQ((MKXAxis * MKUnitVector(1, 1e-9, 0)).len(), MK_RESNOR);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MKPosition at = kUntouched;

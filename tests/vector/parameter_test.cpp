@@ -66,14 +66,39 @@ TEST(Parameter, ArithmeticInEveryFormAndOperandType)
     EXPECT_EQ(MKParameter(1) / 0, std::numeric_limits<double>::infinity());
 }
 
+// Every comparison in every operand form (two parameters, a double or an int on either
+// side) below, at and above equality, and at two zeros of opposite signs: the answer of the
+// same comparison of doubles.
+#define TAVREL_EXPECT_ORDINARY(op)                                                                 \
+    do {                                                                                           \
+        const int want = k.a op k.b;                                                               \
+        EXPECT_EQ(MKParameter(k.a) op MKParameter(k.b), want) << #op;                              \
+        EXPECT_EQ(MKParameter(k.a) op k.b, want) << #op;                                           \
+        EXPECT_EQ(k.a op MKParameter(k.b), want) << #op;                                           \
+        EXPECT_EQ(MKParameter(k.a) op k.ib, want) << #op << " int";                                \
+        EXPECT_EQ(k.ia op MKParameter(k.b), want) << #op << " int";                                \
+    } while (0)
+
 TEST(Parameter, ComparisonsAreOrdinaryAndFalseWithNaN)
 {
-    EXPECT_EQ(MKParameter(1) < 2, 1);
-    EXPECT_EQ(2 <= MKParameter(2), 1);
-    EXPECT_EQ(MKParameter(3) > 2, 1);
-    EXPECT_EQ(3 >= MKParameter(4), 0);
-    EXPECT_EQ(MKParameter(1) < MKParameter(1), 0);
-    EXPECT_EQ(MKParameter(1) <= MKParameter(1), 1);
+    struct Case {
+        const char* what;
+        double a, b;
+        int ia, ib;  // the same values as ints
+    };
+    const Case cases[] = {
+        {"below", 1.0, 2.0, 1, 2},
+        {"equal", 2.0, 2.0, 2, 2},
+        {"above", 3.0, 2.0, 3, 2},
+        {"-0 and +0", -0.0, 0.0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TAVREL_EXPECT_ORDINARY(<);
+        TAVREL_EXPECT_ORDINARY(>);
+        TAVREL_EXPECT_ORDINARY(<=);
+        TAVREL_EXPECT_ORDINARY(>=);
+    }
     EXPECT_EQ(MKParameter(1) == 1, true);  // equality through the conversion to double
 
     const MKParameter n(nan), one(1);

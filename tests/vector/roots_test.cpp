@@ -38,6 +38,7 @@ void run(const RootsCase& c)
 TEST(Roots, ResultCountAndRoots)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double e = MK_RESABS * 0.01;  // the near-zero band of the coefficients
     const RootsCase cases[] = {
         {"two roots, count kept", 1, -3, 2, 1, kCount, 2, 1},
         {"no linear term, overwritten by the formula", -1, 0, 4, 1, 2, -2, 2},
@@ -58,6 +59,19 @@ TEST(Roots, ResultCountAndRoots)
         {"discriminant just below zero", 1, 0.01, 0.0001, 2, kCount, -0.005, -0.005},
         {"NaN coefficient", 1, 2, nan, 0, 0, kX, kX},
         {"NaN leading coefficient", nan, 2, 1, 0, 0, kX, kX},
+        // -(c / a) = -0.002 is below -MK_RESABS (-(c * a) would not be): no root.
+        {"no linear term, -(c / a) below the bound", 0.01, 0, 2e-5, 0, 0, kX, kX},
+        {"no linear term, a = 4", 4, 0, -16, 1, 2, 2, -2},
+        // Each coefficient and the discriminant exactly at e: not near zero (the band is
+        // strict). D = e: two roots 2 sqrt(e) / 2048 apart, closer than e, yet not merged.
+        {"a exactly e", e, 1, -1, 1, kCount, (std::sqrt(1 + 4 * e) - 1) / (2 * e),
+         (-1 - std::sqrt(1 + 4 * e)) / (2 * e)},
+        {"b exactly e", 1, e, -1, 1, kCount, (std::sqrt(e * e + 4) - e) / 2,
+         (-e - std::sqrt(e * e + 4)) / 2},
+        {"c exactly e", 1, -3, e, 1, kCount, (std::sqrt(9 - 4 * e) + 3) / 2,
+         (3 - std::sqrt(9 - 4 * e)) / 2},
+        {"discriminant exactly e", 1024, 0, -e / 4096, 1, 2, std::sqrt(e) / 2048,
+         -std::sqrt(e) / 2048},
     };
     for (const RootsCase& c : cases) run(c);
 }

@@ -5,13 +5,14 @@
 // NaN result only has to be a NaN.
 
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <tavrel/constants.h>
 #include <tavrel/parameter.h>
 #include <tavrel/vector.h>
 
-#include "support/bit_exact.h"
+#include "support/expect_bits.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -203,12 +204,13 @@ TEST(VectorFormulas, NormalisingRules)
 {
     special_doubles d(101);
     for (int n = 0; n < kCases; ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
         const R v = random_r(d);
         double xyz[3] = {v.x_, v.y_, v.z_};
-        ASSERT_TRUE(xyz_bits_match(MKUnitVector(v.x_, v.y_, v.z_), normalised(v))) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(MKUnitVector(xyz), normalised(v))) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(normalise(vec(v)), normalised(v))) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(vec(v).normalize(), normalized(v))) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(MKUnitVector(v.x_, v.y_, v.z_), normalised(v)));
+        ASSERT_TRUE(xyz_bits_match(MKUnitVector(xyz), normalised(v)));
+        ASSERT_TRUE(xyz_bits_match(normalise(vec(v)), normalised(v)));
+        ASSERT_TRUE(xyz_bits_match(vec(v).normalize(), normalized(v)));
     }
     // The bound is read at the call.
     ScopedGlobal<double> coarse(MK_RESNOR, 0.5);
@@ -221,21 +223,22 @@ TEST(VectorFormulas, ProductsAndLengths)
 {
     special_doubles d(102);
     for (int n = 0; n < kCases; ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
         const Operands o = draw(d);
         const MKVector a = vec(o.a), b = vec(o.b);
         const MKPosition p = pos(o.p), q = pos(o.q);
-        ASSERT_TRUE(xyz_bits_match(a * b, cross(o.a, o.b))) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(p * o.u, cross(o.p, of(o.u)))) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(o.u * p, cross(of(o.u), o.p))) << "case " << n;
-        ASSERT_TRUE(bits_match("a % b", a % b, dot(o.a, o.b))) << "case " << n;
-        ASSERT_TRUE(bits_match("p % a", p % a, dot(o.p, o.a))) << "case " << n;
-        ASSERT_TRUE(bits_match("a % p", a % p, dot(o.a, o.p))) << "case " << n;
-        ASSERT_TRUE(bits_match("p % u", p % o.u, dot(o.p, of(o.u)))) << "case " << n;
-        ASSERT_TRUE(bits_match("u % p", o.u % p, dot(of(o.u), o.p))) << "case " << n;
-        ASSERT_TRUE(bits_match("u % w", o.u % o.w, clamped_dot(of(o.u), of(o.w)))) << "case " << n;
-        ASSERT_TRUE(bits_match("a.len()", a.len(), length(o.a))) << "case " << n;
-        ASSERT_TRUE(bits_match("p.len()", p.len(), length(o.p))) << "case " << n;
-        ASSERT_TRUE(bits_match("distance", p.distance(q), length(minus(o.p, o.q)))) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(a * b, cross(o.a, o.b)));
+        ASSERT_TRUE(xyz_bits_match(p * o.u, cross(o.p, of(o.u))));
+        ASSERT_TRUE(xyz_bits_match(o.u * p, cross(of(o.u), o.p)));
+        ASSERT_TRUE(bits_match("a % b", a % b, dot(o.a, o.b)));
+        ASSERT_TRUE(bits_match("p % a", p % a, dot(o.p, o.a)));
+        ASSERT_TRUE(bits_match("a % p", a % p, dot(o.a, o.p)));
+        ASSERT_TRUE(bits_match("p % u", p % o.u, dot(o.p, of(o.u))));
+        ASSERT_TRUE(bits_match("u % p", o.u % p, dot(of(o.u), o.p)));
+        ASSERT_TRUE(bits_match("u % w", o.u % o.w, clamped_dot(of(o.u), of(o.w))));
+        ASSERT_TRUE(bits_match("a.len()", a.len(), length(o.a)));
+        ASSERT_TRUE(bits_match("p.len()", p.len(), length(o.p)));
+        ASSERT_TRUE(bits_match("distance", p.distance(q), length(minus(o.p, o.q))));
     }
 }
 
@@ -248,14 +251,15 @@ TEST_P(VectorPredicateFormulas, DirectionTests)
     ScopedGlobal<double> resabs(MK_RESABS, GetParam());
     special_doubles d(103);
     for (int n = 0; n < kCases; ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
         const Operands o = draw(d);
         const MKVector a = vec(o.a), b = vec(o.b);
-        ASSERT_EQ(a == b, vectors_equal(o.a, o.b)) << "case " << n;
-        ASSERT_EQ(perpendicular(a, b), perpendicular_ref(o.a, o.b, MK_RESABS)) << "case " << n;
-        ASSERT_EQ(perpendicular(a, b, o.s), perpendicular_ref(o.a, o.b, o.s)) << "case " << n;
-        ASSERT_EQ(parallel(a, b), parallel_ref(o.a, o.b, MK_RESABS)) << "case " << n;
-        ASSERT_EQ(parallel(a, b, o.s), parallel_ref(o.a, o.b, o.s)) << "case " << n;
-        ASSERT_EQ(parallel(o.u, o.w), parallel_ref(of(o.u), of(o.w), MK_RESABS)) << "case " << n;
+        ASSERT_EQ(a == b, vectors_equal(o.a, o.b));
+        ASSERT_EQ(perpendicular(a, b), perpendicular_ref(o.a, o.b, MK_RESABS));
+        ASSERT_EQ(perpendicular(a, b, o.s), perpendicular_ref(o.a, o.b, o.s));
+        ASSERT_EQ(parallel(a, b), parallel_ref(o.a, o.b, MK_RESABS));
+        ASSERT_EQ(parallel(a, b, o.s), parallel_ref(o.a, o.b, o.s));
+        ASSERT_EQ(parallel(o.u, o.w), parallel_ref(of(o.u), of(o.w), MK_RESABS));
 
         // The split along two axes, into outputs that keep their values on failure. The
         // vector lies in the axes' plane in some of the cases; in others the axes are x and
@@ -275,27 +279,26 @@ TEST_P(VectorPredicateFormulas, DirectionTests)
         }
         double alpha = 7.0, beta = 8.0, ref_alpha = 7.0, ref_beta = 8.0;
         ASSERT_EQ(vec(in).GetComponentsAlongInclinedAxes(u, w, alpha, beta),
-                  components_ref(in, of(u), of(w), ref_alpha, ref_beta))
-            << "case " << n;
-        ASSERT_TRUE(bits_match("alpha", alpha, ref_alpha)) << "case " << n;
-        ASSERT_TRUE(bits_match("beta", beta, ref_beta)) << "case " << n;
+                  components_ref(in, of(u), of(w), ref_alpha, ref_beta));
+        ASSERT_TRUE(bits_match("alpha", alpha, ref_alpha));
+        ASSERT_TRUE(bits_match("beta", beta, ref_beta));
 
         // The angle comes from the arc tangent of the C runtime or of the library, which
         // this test does not fix: its value is held to the arc tangent of the reference
         // cross and dot products within rounding; whether it is stored, exactly.
         double angle = 42.0;
         const int stored = a.angle(b, angle);
-        ASSERT_EQ(stored, is_null(o.a) || is_null(o.b) ? 0 : 1) << "case " << n;
+        ASSERT_EQ(stored, is_null(o.a) || is_null(o.b) ? 0 : 1);
         if (!stored) {
-            ASSERT_EQ(angle, 42.0) << "case " << n;
+            ASSERT_EQ(angle, 42.0);
         } else {
             double expected = std::atan2(length(cross(o.a, o.b)), dot(o.a, o.b));
             if (std::fabs(expected) < MK_RESNOR)
                 expected = 0.0;
             if (std::isnan(expected))
-                ASSERT_TRUE(std::isnan(angle)) << "case " << n;
+                ASSERT_TRUE(std::isnan(angle));
             else
-                ASSERT_NEAR(angle, expected, kArcTangentRounding) << "case " << n;
+                ASSERT_NEAR(angle, expected, kArcTangentRounding);
         }
     }
 }
@@ -305,29 +308,28 @@ TEST_P(VectorPredicateFormulas, PointTestsAndProjections)
     ScopedGlobal<double> resabs(MK_RESABS, GetParam());
     special_doubles d(104);
     for (int n = 0; n < kCases; ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
         const Operands o = draw(d);
         const MKPosition p = pos(o.p), q = pos(o.q);
         const int equal = points_equal(o.p, o.q);
-        ASSERT_EQ(p == q, equal) << "case " << n;
-        ASSERT_EQ(p && q, equal) << "case " << n;
-        ASSERT_EQ(p != q, !equal) << "case " << n;
-        ASSERT_EQ(POSEQ(p, q, o.s), poseq_ref(o.p, o.q, o.s)) << "case " << n;
-        ASSERT_EQ(p.is_pos_within_tol(q, o.s), poseq_ref(o.p, o.q, o.s)) << "case " << n;
+        ASSERT_EQ(p == q, equal);
+        ASSERT_EQ(p && q, equal);
+        ASSERT_EQ(p != q, !equal);
+        ASSERT_EQ(POSEQ(p, q, o.s), poseq_ref(o.p, o.q, o.s));
+        ASSERT_EQ(p.is_pos_within_tol(q, o.s), poseq_ref(o.p, o.q, o.s));
 
         const R on_line = project_ref(o.p, o.q, o.a);
         const R on_plane = project_on_plane_ref(o.p, o.q, of(o.u));
-        ASSERT_TRUE(xyz_bits_match(p.project(q, vec(o.a)), on_line)) << "case " << n;
-        ASSERT_TRUE(xyz_bits_match(p.project_on_plane(q, o.u), on_plane)) << "case " << n;
+        ASSERT_TRUE(xyz_bits_match(p.project(q, vec(o.a)), on_line));
+        ASSERT_TRUE(xyz_bits_match(p.project_on_plane(q, o.u), on_plane));
         const bool null_u = is_null(of(o.u));
-        ASSERT_EQ(p.is_on_plane(q, o.u), null_u ? 0 : points_equal(on_plane, o.p)) << "case " << n;
+        ASSERT_EQ(p.is_on_plane(q, o.u), null_u ? 0 : points_equal(on_plane, o.p));
         ASSERT_EQ(p.is_on_line(o.u, q),
-                  null_u ? 0 : points_equal(project_ref(o.p, o.q, of(o.u)), o.p))
-            << "case " << n;
+                  null_u ? 0 : points_equal(project_ref(o.p, o.q, of(o.u)), o.p));
         // A point moved slightly off its projection, so that both answers occur.
         const R near = {on_plane.x_ + o.s, on_plane.y_, on_plane.z_ - o.s};
         ASSERT_EQ(pos(near).is_on_plane(q, o.u),
-                  null_u ? 0 : points_equal(project_on_plane_ref(near, o.q, of(o.u)), near))
-            << "case " << n;
+                  null_u ? 0 : points_equal(project_on_plane_ref(near, o.q, of(o.u)), near));
     }
 }
 
@@ -337,6 +339,7 @@ TEST(VectorFormulas, ParameterDirections)
 {
     special_doubles d(105);
     for (int n = 0; n < kCases; ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
         const double u = d.next(), v = d.next();
         const double len = std::sqrt(u * u + v * v);
         const double eu = MK_RESNOR > len ? 0.0 : u / len;
@@ -345,8 +348,8 @@ TEST(VectorFormulas, ParameterDirections)
         const MKParDirection forms[] = {MKParDirection(u, v), MKParDirection(MKParVector(u, v)),
                                         MKParDirection(uv)};
         for (const MKParDirection& dir : forms) {
-            ASSERT_TRUE(bits_match("u", dir.u(), eu)) << "case " << n;
-            ASSERT_TRUE(bits_match("v", dir.v(), ev)) << "case " << n;
+            ASSERT_TRUE(bits_match("u", dir.u(), eu));
+            ASSERT_TRUE(bits_match("v", dir.v(), ev));
         }
     }
 }

@@ -68,26 +68,36 @@ TEST(VectorArithmetic, ScalingAndTrueDivision)
     EXPECT_TRUE(std::isnan(inf.z()));
 }
 
+// `op` changes `target` in place and returns it.
+template <class T, class Op>
+void expect_in_place(const char* what, T target, Op op, double x, double y, double z)
+{
+    SCOPED_TRACE(what);
+    EXPECT_EQ(static_cast<const void*>(&op(target)), static_cast<const void*>(&target));
+    expect_xyz(target, x, y, z);
+}
+
 TEST(VectorArithmetic, CompoundAssignmentsWorkInPlace)
 {
-    MKVector v(1, 2, 3);
-    v += MKVector(1, 1, 1);
-    expect_xyz(v, 2, 3, 4);
-    v -= MKVector(2, 2, 2);
-    expect_xyz(v, 0, 1, 2);
-    v *= 3.0;
-    expect_xyz(v, 0, 3, 6);
-    const MKVector& same = (v /= 3.0);
-    EXPECT_EQ(&same, &v);
-    expect_xyz(v, 0, 1, 2);
-
-    MKPosition p(1, 2, 3);
-    p += MKVector(1, 0, 0);
-    p += MKPosition(0, 1, 0);
-    p -= MKVector(0, 0, 1);
-    expect_xyz(p, 2, 3, 2);
-    p *= 0.5;
-    expect_xyz(p, 1, 1.5, 1);
+    // Distinct non-zero components, so that a component taken from the wrong place shows.
+    const MKVector v(1, 2, 4), w(8, 16, 32);
+    const MKPosition p(1, 2, 4), q(8, 16, 32);
+    expect_in_place(
+        "vector += vector", v, [&](auto& t) -> decltype(auto) { return t += w; }, 9, 18, 36);
+    expect_in_place(
+        "vector -= vector", v, [&](auto& t) -> decltype(auto) { return t -= w; }, -7, -14, -28);
+    expect_in_place(
+        "vector *= 0.5", v, [](auto& t) -> decltype(auto) { return t *= 0.5; }, 0.5, 1, 2);
+    expect_in_place(
+        "vector /= 4", v, [](auto& t) -> decltype(auto) { return t /= 4.0; }, 0.25, 0.5, 1);
+    expect_in_place(
+        "position += vector", p, [&](auto& t) -> decltype(auto) { return t += w; }, 9, 18, 36);
+    expect_in_place(
+        "position += position", p, [&](auto& t) -> decltype(auto) { return t += q; }, 9, 18, 36);
+    expect_in_place(
+        "position -= vector", p, [&](auto& t) -> decltype(auto) { return t -= w; }, -7, -14, -28);
+    expect_in_place(
+        "position *= 0.5", p, [](auto& t) -> decltype(auto) { return t *= 0.5; }, 0.5, 1, 2);
 
     MKUnitVector u = MKXAxis;
     u *= 2.0;  // inherited scaling: not renormalised

@@ -1,0 +1,26 @@
+# Runs the compiler on SOURCE with the public headers (INCLUDES, separated by |), with
+# TAVREL_COMPILE_FAIL defined when EXPECT is "failure". A failure must come with a
+# diagnostic matching PATTERN; a success must be clean of warnings.
+string(REPLACE "|" ";" includes "${INCLUDES}")
+set(flags -std=c++17 -fsyntax-only -Wall -Wextra -Wpedantic)
+foreach(dir IN LISTS includes)
+  list(APPEND flags "-I${dir}")
+endforeach()
+if(EXPECT STREQUAL "failure")
+  list(APPEND flags -DTAVREL_COMPILE_FAIL)
+else()
+  list(APPEND flags -Werror)
+endif()
+execute_process(COMMAND "${COMPILER}" ${flags} "${SOURCE}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(EXPECT STREQUAL "failure")
+  if(result EQUAL 0)
+    message(FATAL_ERROR "compiled, but must not:\n${SOURCE}")
+  endif()
+  if(NOT err MATCHES "${PATTERN}")
+    message(FATAL_ERROR "rejected, but not with a diagnostic matching '${PATTERN}':\n${err}")
+  endif()
+  message(STATUS "rejected as expected")
+elseif(NOT result EQUAL 0)
+  message(FATAL_ERROR "the valid form does not compile:\n${err}")
+endif()

@@ -1,0 +1,15 @@
+// p * 0L must not compile: an absent transform is written nullptr, a zero scale 0 or 0.0.
+
+#include <cstddef>
+
+#include <tavrel/transform.h>
+
+void check()
+{
+    MKPosition p(1, 2, 3);
+#ifdef TAVREL_COMPILE_FAIL
+    (void)(p * 0L);
+#else
+    (void)(p * 0);
+#endif
+}
