@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the API reference with Doxygen, which fails on any warning (an undocumented public
-# name included), with the figures drawn afresh. Installs Doxygen, Graphviz and Python 3
+# name included), with the figures drawn afresh. Installs Doxygen and Graphviz
 # when they are missing, so that the test runs after it also check the committed figures
 # (docs.figures). Exits non-zero on any failure.
 set -euo pipefail
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 build_dir=out/docs
 jobs=$(nproc 2>/dev/null || echo 2)
 
-scripts/setup.sh doxygen graphviz python3
+scripts/setup.sh doxygen graphviz
 
 echo "=== $build_dir (API reference)"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVREL_WERROR=ON \

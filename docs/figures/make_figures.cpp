@@ -161,6 +161,7 @@ private:
         "    .title { font-size: 15px; font-weight: bold; fill: #222222; }\n"
         "    .label { font-size: 12px; fill: #222222; }\n"
         "    .small { font-size: 10.5px; fill: #555555; }\n"
+        "    .halo { paint-order: stroke; stroke: #ffffff; stroke-width: 4px; }\n"
         "    .mono { font-size: 11.5px; font-family: DejaVu Sans Mono, monospace;"
         " fill: #222222; }\n"
         "    .edge { stroke: #1f3b57; stroke-width: 1.8; fill: none; }\n"
@@ -411,9 +412,15 @@ void box_corners(const std::string& folder)
         dy /= len;
         svg.circle(p, 10, "corner");
         svg.text(Pt{p.x, p.y + 4}, std::to_string(k), "label", "middle");
-        const Pt t{p.x + dx * 22, p.y + dy * 22 + 4};
-        const char* anchor = dx < -0.3 ? "end" : (dx > 0.3 ? "start" : "middle");
-        svg.text(t, corner_ends(bits), "small", anchor);
+        // The two corners inside the outline have edges above and below them: their labels
+        // go beside them, the upper one to the left and the lower one to the right, on a
+        // white halo where an edge passes near.
+        const bool inner = std::abs(dx) <= 0.3;
+        const Pt t = inner ? Pt{p.x + (dy < 0 ? -14 : 14), p.y + (dy < 0 ? -6 : 20)}
+                           : Pt{p.x + dx * 22, p.y + dy * 22 + 4};
+        const char* anchor = inner ? (dy < 0 ? "end" : "start")
+                                   : (dx < -0.3 ? "end" : (dx > 0.3 ? "start" : "middle"));
+        svg.text(t, corner_ends(bits), inner ? "small halo" : "small", anchor);
     }
     draw_axes(svg, view, Pt{570, 250}, 0.5);
     // The tie rule in use: along each axis the first corner of the farthest face wins.
@@ -640,7 +647,7 @@ void interval_crossing(const std::string& folder)
     const double vmax = 1.0 + 2.8e-6;
 
     Svg svg(720, 400, "The crossing rule of interval intersection");
-    svg.text(Pt{20, 28}, "Intersection: ranges that cross by at most 1e-6 meet at their midpoint",
+    svg.text(Pt{20, 28}, "Intersection: ranges at most 1e-6 apart meet in the middle of the gap",
              "title");
     struct Case {
         MKInterval other;
@@ -762,7 +769,8 @@ void rotation_about_point(const std::string& folder)
     svg.circle(pp, 7, "corner");
     svg.circle(pp, 2.5, "end");
     svg.text(Pt{pp.x - 12, pp.y + 4}, "p", "label", "end");
-    svg.text(Pt{pp.x - 12, pp.y + 19}, "(the axis +z points at you)", "small", "end");
+    // Below p, clear of the y axis on its left and the shape on its right.
+    svg.text(Pt{pp.x, pp.y + 34}, "(the axis +z points at you)", "small", "middle");
     svg.text(Pt{before[1].x, before[1].y + 18}, "shape", "label", "end");
     svg.text(Pt{after[4].x - 8, after[4].y - 6}, "shape * T", "label", "end");
     svg.text(Pt{other[4].x - 8, other[4].y - 4}, "about the origin instead", "small", "end");

@@ -1,9 +1,10 @@
 #ifndef TAVREL_CONSTANTS_H
 #define TAVREL_CONSTANTS_H
 
-// The library's exported globals in one include: the numeric constants, tolerance
-// variables and module marker of <tavrel/tolerances.h>, and the predefined vectors
-// (MKNullVector, MKXAxis, MKYAxis, MKZAxis, MKNullUnitVector) of <tavrel/vector.h>.
+/// @file
+/// The library's exported globals in one include: the numeric constants, tolerance
+/// variables and module marker of `<tavrel/tolerances.h>`, and the predefined vectors
+/// (MKNullVector, MKXAxis, MKYAxis, MKZAxis, MKNullUnitVector) of `<tavrel/vector.h>`.
 
 #include <tavrel/export.h>
 #include <tavrel/tolerances.h>

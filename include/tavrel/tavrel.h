@@ -1,8 +1,9 @@
 #ifndef TAVREL_TAVREL_H
 #define TAVREL_TAVREL_H
 
-// Everything the library offers. Callers may include this header or only the one for the
-// family they use.
+/// @file
+/// Everything the library offers. Callers may include this header or only the one for the
+/// family they use.
 
 #include <tavrel/box.h>         // MKBox, MKParBox and the box algorithms
 #include <tavrel/constants.h>   // the above and the predefined vectors

@@ -28,8 +28,7 @@ namespace tavrel::detail {
 // up to whole 2 MiB huge pages, which the kernel zeroes in full once touched: from 4 MiB on
 // that rounding adds at most half of the array, while just above 2 MiB it nearly doubles
 // what is zeroed. Below the threshold an allocator whose memory is warm, plus a memset, is
-// as fast as fresh pages (a list index of 5,000 to 80,000 items builds in 5 to 8 ns per item
-// either way, where a 2 MiB threshold cost 11 ns per item between 5,462 and 8,000 items).
+// as fast as fresh pages; the measurements are in docs/performance.md.
 constexpr std::size_t kMappedSlotBytes = std::size_t{4} << 20;
 
 // A new all-zero array of n slots (n > 0). Throws std::bad_alloc when it cannot be had,
