@@ -5,6 +5,7 @@
 #     UndefinedBehaviorSanitizer, halting on the first report;
 #   - the exported interface against its baseline, and a library built with a caller's
 #     contraction flags against the contraction table and the determinism test;
+#   - the suite built with clang++;
 #   - the suite as the Windows DLL, cross-built with MinGW-w64 and run under Wine;
 #   - every fuzz harness for 30 seconds, ThreadSanitizer, and valgrind memcheck.
 # Warnings are errors in every build. Exits non-zero at the first failure.
@@ -42,6 +43,9 @@ scripts/check-abi.sh
 
 # The library built with a caller's contraction flags still fuses nothing.
 scripts/test-contraction.sh
+
+# The suite once more with clang++ as the compiler.
+scripts/test-clang.sh
 
 scripts/test-windows.sh
 
