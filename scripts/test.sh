@@ -14,6 +14,8 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc 2>/dev/null || echo 2)
 scripts/setup.sh
+# A decimal-comma locale for the dump's locale test (which skips, saying so, without one).
+scripts/setup-locale.sh de_DE.UTF-8
 
 # The API reference (Doxygen, failing on any warning); installs Doxygen for the runs below.
 scripts/test-docs.sh
