@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the library's export table against the lists in this folder.
 #
-#   check_exports.sh <library> <folder with *.syms> [nm|objdump]
+#   check_exports.sh <library> <folder with *.syms> [nm|objdump|decorated]
 #
 # Each *.syms file lists exported symbols, one per line, demangled as c++filt prints them
 # (`MKVector::len() const`, `MK_RESABS`); blank lines and lines starting with # are
@@ -17,6 +17,10 @@
 # never the ones defined in the class body. A member that appears in one table only is
 # reported like any other difference. The marker, having C linkage, appears by its plain
 # name in both. MinGW adds no exports of its own, so nothing is filtered in that mode.
+#
+# The decorated mode reads the export table of an MSVC-ABI DLL (llvm-readobj, or $READOBJ)
+# against lists of the names as MSVC decorates them (tests/msvc/exports), compared as they
+# are: that decoration, not a demangled spelling, is what callers link against.
 set -euo pipefail
 lib=$1
 dir=$2
@@ -34,6 +38,8 @@ case $tool in
     exported=$("${OBJDUMP:-x86_64-w64-mingw32-objdump}" -p "$lib" |
       awk '/\[Ordinal\/Name Pointer\] Table/ {on = 1; next} on && NF == 0 {on = 0} on {print $NF}' |
       c++filt | sed -e 's/\blong long\b/long/g' -e 's/\b_iobuf\b/_IO_FILE/g' | sort -u) ;;
+  decorated)
+    exported=$("${READOBJ:-llvm-readobj}" --coff-exports "$lib" | sed -n 's/^ *Name: \(..*\)$/\1/p' | sort -u) ;;
   *) echo "unknown tool $tool" >&2; exit 2 ;;
 esac
 

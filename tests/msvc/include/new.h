@@ -32,6 +32,8 @@ void __cdecl operator delete[](void* p) noexcept;
 void __cdecl operator delete[](void* p, const std::nothrow_t&) noexcept;
 void __cdecl operator delete(void* p, size_t size) noexcept;
 void __cdecl operator delete[](void* p, size_t size) noexcept;
+[[nodiscard]] void* __cdecl operator new(size_t size, std::align_val_t align);
+void __cdecl operator delete(void* p, std::align_val_t align) noexcept;
 
 [[nodiscard]] inline void* __cdecl operator new(size_t, void* where) noexcept { return where; }
 [[nodiscard]] inline void* __cdecl operator new[](size_t, void* where) noexcept { return where; }

@@ -19,8 +19,8 @@ extern __type_info_node __type_info_root_node;
 __declspec(dllimport) int __cdecl __std_type_info_compare(const __std_type_info_data* a,
                                                           const __std_type_info_data* b);
 __declspec(dllimport) size_t __cdecl __std_type_info_hash(const __std_type_info_data* data);
-__declspec(dllimport) const char* __cdecl __std_type_info_name(__std_type_info_data* data,
-                                                               __type_info_node* root);
+__declspec(dllimport) const
+    char* __cdecl __std_type_info_name(__std_type_info_data* data, __type_info_node* root);
 }
 
 class type_info {
@@ -38,7 +38,10 @@ public:
     {
         return __std_type_info_compare(&_Data, &other._Data) < 0;
     }
-    const char* name() const noexcept { return __std_type_info_name(&_Data, &__type_info_root_node); }
+    const char* name() const noexcept
+    {
+        return __std_type_info_name(&_Data, &__type_info_root_node);
+    }
     const char* raw_name() const noexcept { return _Data._DecoratedName; }
     virtual ~type_info() noexcept;
 
