@@ -46,19 +46,24 @@ TEST(TransformDump, LabelIsWrittenVerbatim)
     EXPECT_EQ(dump(MKTransf(), label), std::string(label) + kIdentityBody);
 }
 
-TEST(TransformDump, NumbersFillFifteenCharactersOrMore)
+// Numbers of every width, rounded to six decimals; the flags are not written.
+MKTransf wide_numbers()
 {
     const MKMatrix a(MKVector(-0.5, 12345678.5, 0.0000004), MKVector(0, 1, 0), MKVector(0, 0, 1));
-    // Flags are not written; numbers round to six decimals.
-    const MKTransf t(a, MKVector(123456789.25, 4.0, 7.1234564), -3.0, 1, 1, 1);
-    EXPECT_EQ(dump(t, "M"), "M\n Affine part : \n"
-                            "      -0.500000 12345678.500000        0.000000\n"
-                            "       0.000000        1.000000        0.000000\n"
-                            "       0.000000        0.000000        1.000000\n"
-                            "\n Translation part : \n"
-                            "123456789.250000        4.000000        7.123456\n"
-                            "\n Scaling part : \n"
-                            "      -3.000000\n\n");
+    return MKTransf(a, MKVector(123456789.25, 4.0, 7.1234564), -3.0, 1, 1, 1);
+}
+const char kWideNumbersText[] = "M\n Affine part : \n"
+                                "      -0.500000 12345678.500000        0.000000\n"
+                                "       0.000000        1.000000        0.000000\n"
+                                "       0.000000        0.000000        1.000000\n"
+                                "\n Translation part : \n"
+                                "123456789.250000        4.000000        7.123456\n"
+                                "\n Scaling part : \n"
+                                "      -3.000000\n\n";
+
+TEST(TransformDump, NumbersFillFifteenCharactersOrMore)
+{
+    EXPECT_EQ(dump(wide_numbers(), "M"), kWideNumbersText);
 }
 
 // The scaling line of the dump of a transform whose scale is x: x as "%15.6f" writes it.
@@ -188,20 +193,10 @@ TEST(TransformDump, DecimalPointWhateverTheLocale)
     SCOPED_TRACE(chosen);
     char printed[32];
     std::snprintf(printed, sizeof printed, "%.6f", 1.5);
-    const MKTransf t(MKMatrix(MKVector(-0.5, 12345678.5, 0.0000004), MKVector(0, 1, 0),
-                              MKVector(0, 0, 1)),
-                     MKVector(123456789.25, 4.0, 7.1234564), 1.5, 0, 0, 0);
-    const std::string text = dump(t, "M");
+    const std::string text = dump(wide_numbers(), "M");
     std::setlocale(LC_NUMERIC, before.c_str());
     EXPECT_STREQ(printed, "1,500000");  // the locale is really in force
-    EXPECT_EQ(text, "M\n Affine part : \n"
-                    "      -0.500000 12345678.500000        0.000000\n"
-                    "       0.000000        1.000000        0.000000\n"
-                    "       0.000000        0.000000        1.000000\n"
-                    "\n Translation part : \n"
-                    "123456789.250000        4.000000        7.123456\n"
-                    "\n Scaling part : \n"
-                    "       1.500000\n\n");
+    EXPECT_EQ(text, kWideNumbersText);
 }
 
 TEST(TransformDump, NullStreamWritesNothing)
