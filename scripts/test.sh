@@ -6,7 +6,8 @@
 #   - the exported interface against its baseline, and a library built with a caller's
 #     contraction flags against the contraction table and the determinism test;
 #   - the suite built with clang++;
-#   - the suite as the Windows DLL, cross-built with MinGW-w64 and run under Wine;
+#   - the suite as the Windows DLL, cross-built with MinGW-w64 and run under Wine, and the
+#     DLL for the Microsoft ABI (clang-cl) with its checks under Wine;
 #   - every fuzz harness for 30 seconds, ThreadSanitizer, and valgrind memcheck.
 # Warnings are errors in every build. Exits non-zero at the first failure.
 set -euo pipefail
@@ -50,6 +51,10 @@ scripts/test-contraction.sh
 scripts/test-clang.sh
 
 scripts/test-windows.sh
+
+# Tavrel.dll for the Microsoft ABI (clang-cl), its exports, layouts, demo and determinism
+# under Wine.
+scripts/test-msvc.sh
 
 # Fuzzing: every libFuzzer harness of tests/fuzz for 30 seconds, side by side.
 scripts/fuzz.sh 30
