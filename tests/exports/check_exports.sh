@@ -8,11 +8,12 @@
 # ignored. Every listed symbol must be exported, and every exported symbol must be listed,
 # so that neither a lost export nor a leaked internal helper goes unnoticed.
 #
-# The same lists serve the Linux shared object (nm) and the MinGW-w64 DLL (objdump): the
-# DLL exports exactly what the .so does, up to how a few C types are spelled (see the
-# objdump mode). Inline members are where the two could part: on Linux
-# -fvisibility-inlines-hidden keeps them out of the .so unless the library keeps an
-# exported copy of one on purpose, and a MinGW dllexport class exports the members that it
+# The same lists serve the Linux shared object (nm), built with GCC or clang, and the
+# MinGW-w64 DLL (objdump): the DLL exports exactly what the .so does, up to how a few C
+# types are spelled (see the objdump mode). Inline members are where they could part: on
+# Linux -fvisibility-inlines-hidden keeps them out of the .so unless the library keeps an
+# exported copy of one on purpose (such a member carries the export attribute itself, which
+# clang, unlike GCC, needs for it: see list.h), and a MinGW dllexport class exports the members that it
 # declares plainly and the header defines inline (the pattern of those deliberate copies),
 # never the ones defined in the class body. A member that appears in one table only is
 # reported like any other difference. The marker, having C linkage, appears by its plain
