@@ -14,17 +14,6 @@
 #include <tavrel/export.h>
 #include <tavrel/hashtable.h>
 
-// The library exports a copy of the inline members operator[] and mloc as well, for callers
-// that link to the symbols, with every compiler alike. A Windows DLL exports each member of
-// an exported class by itself and rejects an export attribute on one; in an ELF library the
-// attribute on the member keeps that copy visible, since clang's -fvisibility-inlines-hidden
-// hides the inline members of an exported class too.
-#if defined(_WIN32) || defined(__CYGWIN__)
-#define TAVREL_LIST_INLINE_EXPORT
-#else
-#define TAVREL_LIST_INLINE_EXPORT TAVREL_EXPORT
-#endif
-
 // One element: the caller's pointer and the physical neighbours (null at the ends).
 struct AMK_Lin_Node {
     // The item, then the physically preceding and following nodes.
@@ -101,9 +90,21 @@ public:
     // The item at position i, as a reference that replaces the item in place when written.
     // The index is not told of such a write: it keeps the old item and lacks the new one.
     // Moves the cursor to i. Cost: the links walked (one when positions rise one by one).
-    TAVREL_LIST_INLINE_EXPORT void*& operator[](int i) const;
+    //
+    // This and mloc are inline, and the library exports a copy of each as well, for
+    // callers that link to the symbols, with every compiler alike. A Windows DLL exports
+    // each member of an exported class by itself and rejects an export attribute on one; in
+    // an ELF library the attribute on the member keeps the copy visible, since clang's
+    // -fvisibility-inlines-hidden hides the inline members of an exported class too.
+#if defined(_WIN32) || defined(__CYGWIN__)
+    void*& operator[](int i) const;
     // The same as operator[].
-    TAVREL_LIST_INLINE_EXPORT void*& mloc(int i) const;
+    void*& mloc(int i) const;
+#else
+    TAVREL_EXPORT void*& operator[](int i) const;
+    // The same as operator[].
+    TAVREL_EXPORT void*& mloc(int i) const;
+#endif
 
     // Appends at the logical end (the physical head of a reversed list) and enters the
     // item into the index, if any. Does not check for duplicates. Constant time.
@@ -216,7 +217,5 @@ inline void*& AMK_Lin_List::operator[](int i) const
 }
 
 inline void*& AMK_Lin_List::mloc(int i) const { return (*this)[i]; }
-
-#undef TAVREL_LIST_INLINE_EXPORT
 
 #endif  // TAVREL_LIST_H
