@@ -1,9 +1,10 @@
 // Stand-in for the part of Microsoft's static start-up library (msvcrt.lib) that every
 // module, DLL or program, carries a copy of: the table of the module's C++ initialisers
-// (its exit table is in exit_table.cpp), the floating-point marker, the stack-protector cookie (/GS)
-// and the vftable of type_info. Microsoft's tools supply these with the compiler; on this
-// machine the MSVC-ABI build has only Wine's DLLs and their import libraries, which hold
-// none of them. Kept to what Tavrel.dll and the MSVC-ABI test programs use.
+// (its exit table is in exit_table.cpp), the floating-point marker, the stack-protector
+// cookie (/GS) and the vftable of type_info. Microsoft's tools supply these with the
+// compiler; on this machine the MSVC-ABI build has only Wine's DLLs and their import
+// libraries, which hold none of them. Kept to what Tavrel.dll and the MSVC-ABI test
+// programs use.
 // Test infrastructure of the MSVC-ABI build (scripts/test-msvc.sh), not part of the library.
 
 #include "module.h"
