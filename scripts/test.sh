@@ -5,7 +5,9 @@
 #     UndefinedBehaviorSanitizer, halting on the first report;
 #   - the exported interface against its baseline, and a library built with a caller's
 #     contraction flags against the contraction table and the determinism test;
-#   - the suite as the Windows DLL, cross-built with MinGW-w64 and run under Wine;
+#   - the suite built with clang++;
+#   - the suite as the Windows DLL, cross-built with MinGW-w64 and run under Wine, and the
+#     DLL for the Microsoft ABI (clang-cl) with its checks under Wine;
 #   - every fuzz harness for 30 seconds, ThreadSanitizer, and valgrind memcheck.
 # Warnings are errors in every build. Exits non-zero at the first failure.
 set -euo pipefail
@@ -13,6 +15,8 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc 2>/dev/null || echo 2)
 scripts/setup.sh
+# A decimal-comma locale for the dump's locale test (which skips, saying so, without one).
+scripts/setup-locale.sh de_DE.UTF-8
 
 # The API reference (Doxygen, failing on any warning); installs Doxygen for the runs below.
 scripts/test-docs.sh
@@ -43,7 +47,14 @@ scripts/check-abi.sh
 # The library built with a caller's contraction flags still fuses nothing.
 scripts/test-contraction.sh
 
+# The suite once more with clang++ as the compiler.
+scripts/test-clang.sh
+
 scripts/test-windows.sh
+
+# Tavrel.dll for the Microsoft ABI (clang-cl), its exports, layouts, demo and determinism
+# under Wine.
+scripts/test-msvc.sh
 
 # Fuzzing: every libFuzzer harness of tests/fuzz for 30 seconds, side by side.
 scripts/fuzz.sh 30

@@ -100,9 +100,21 @@ public:
     /// The item at position i, as a reference that replaces the item in place when written.
     /// The index is not told of such a write: it keeps the old item and lacks the new one.
     /// Moves the cursor to i. Cost: the links walked (one when positions rise one by one).
+    ///
+    /// This and mloc are inline, and the library exports a copy of each as well, for
+    /// callers that link to the symbols, with every compiler alike. A Windows DLL exports
+    /// each member of an exported class by itself and rejects an export attribute on one; in
+    /// an ELF library the attribute on the member keeps the copy visible, since clang's
+    /// -fvisibility-inlines-hidden hides the inline members of an exported class too.
+#if defined(_WIN32) || defined(__CYGWIN__)
     void*& operator[](int i) const;
     /// The same as operator[].
     void*& mloc(int i) const;
+#else
+    TAVREL_EXPORT void*& operator[](int i) const;
+    /// The same as operator[].
+    TAVREL_EXPORT void*& mloc(int i) const;
+#endif
 
     /// Appends at the logical end (the physical head of a reversed list) and enters the
     /// item into the index, if any. Does not check for duplicates. Constant time.

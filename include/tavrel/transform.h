@@ -146,10 +146,12 @@ public:
     /// - `"\n Translation part : \n"`, the translation,
     /// - `"\n Scaling part : \n"`, the scale followed by `"\n\n"`,
     ///
-    /// each row as `"%15.6f %15.6f %15.6f\n"` (fixed point, six decimals, fifteen characters
-    /// or wider). The flags are not written. A null stream writes nothing; write errors are
-    /// ignored; nothing is flushed. NaN and infinities are written as the C runtime spells
-    /// them. On Windows the stream must come from the same C runtime as the library.
+    /// each row as `"%15.6f %15.6f %15.6f\n"` in the C locale writes it (fixed point, the exact
+    /// value rounded to six decimals, ties to even, fifteen characters or wider; `inf`, `-inf`,
+    /// `nan`, `-nan`). The text is the same on every platform and C runtime, whatever locale
+    /// the caller set: the digits are the library's own, not printf's. The flags are not
+    /// written. A null stream writes nothing; write errors are ignored; nothing is flushed. On
+    /// Windows the stream must come from the same C runtime as the library.
     void debug(const char* label, std::FILE* stream) const;
 
 private:

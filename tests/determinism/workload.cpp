@@ -200,9 +200,6 @@ public:
             return MKParBox{par_position(), par_position()};
         return MKParBox{interval(), interval()};
     }
-
-private:
-    std::uint64_t m_state;
 };
 
 // Iterations per family (the trigonometric families run more): about 78,000 operations in

@@ -14,7 +14,10 @@ namespace tavrel_test {
 inline bool read_dump(const MKTransf& t, const char* label, std::string& text)
 {
     text.clear();
-    std::FILE* f = std::tmpfile();
+    // Under Wine, tmpfile() now and then fails while many test programs make temporary
+    // files side by side (seen once in a full parallel run); a new try gets one.
+    std::FILE* f = nullptr;
+    for (int attempt = 0; !f && attempt < 100; ++attempt) f = std::tmpfile();
     if (!f)
         return false;
     t.debug(label, f);

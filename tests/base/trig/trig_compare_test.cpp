@@ -24,9 +24,10 @@ using tavrel_test::Seeded;
 using tavrel_test::ulps_apart;
 
 #ifdef __OPTIMIZE__
-constexpr int kScale = 1;
+[[maybe_unused]] constexpr int kScale = 1;
 #else
-constexpr int kScale = 10;  // unoptimised (sanitizer) builds run a tenth of the arguments
+// Unoptimised (sanitizer) builds run a tenth of the arguments.
+[[maybe_unused]] constexpr int kScale = 10;
 #endif
 
 struct Tally {
@@ -94,7 +95,9 @@ void compare_all(const char* who, int n, Sin ref_sin, Cos ref_cos, Asin ref_asin
     }
 }
 
-constexpr int kArguments = 800000;  // of each function (asin: three quarters of it)
+// Of each function (asin: three quarters of it). Neither constant is read where neither
+// glibc nor SLEEF is there to compare with.
+[[maybe_unused]] constexpr int kArguments = 800000;
 
 #if defined(__GLIBC__)
 TEST(TrigCompare, WithinOneUlpOfTheCLibrary)
