@@ -5,14 +5,7 @@
 # (docs.figures). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-build_dir=out/docs
-jobs=$(nproc 2>/dev/null || echo 2)
+source scripts/common.sh
 
 scripts/setup.sh doxygen graphviz python3
-
-echo "=== $build_dir (API reference)"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVREL_WERROR=ON \
-  -DTAVREL_BUILD_DOCS=ON -DTAVREL_BUILD_TESTS=OFF -DTAVREL_BUILD_BENCHMARKS=OFF \
-  -DTAVREL_BUILD_EXAMPLES=OFF --no-warn-unused-cli >/dev/null
-cmake --build "$build_dir" -j "$jobs" --target docs
+workflow docs

@@ -8,12 +8,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_dir=out/windows
-jobs=$(nproc 2>/dev/null || echo 2)
+source scripts/common.sh
 
 scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest
 
-# Debian's wine64 keeps its loader and server off the PATH, in /usr/lib/wine.
+# Debian's wine64 keeps its loader and server off the PATH, in /usr/lib/wine. The toolchain
+# file (cmake/mingw-w64-x86_64.cmake) finds the loader the same way.
 find_tool() {
   local name
   for name in "$@"; do
@@ -41,15 +41,6 @@ export WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and asking for them would stall the start.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
-echo "=== $build_dir (MinGW-w64, tests under $wine)"
-cmake -S . -B "$build_dir" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2" \
-  -DTAVREL_WERROR=ON -DTAVREL_BUILD_TESTS=ON -DTAVREL_BUILD_EXAMPLES=ON \
-  -DTAVREL_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build_dir" -j "$jobs"
-
 # Start the prefix's server for the whole run and build the prefix now, once, so that the
 # test programs, started side by side, neither race to create it nor each pay for a start.
 "$wineserver" -p
@@ -59,7 +50,7 @@ if ! "$wine" wineboot --init >"$WINEPREFIX/boot.log" 2>&1; then
 fi
 
 # Now and then (once in more than a hundred runs of the suite here) a Wine process dies
-# while starting, within milliseconds, before the program's main has printed anything. So a
-# failed test gets a second try; a fault of the library fails both. (The Linux runs give
-# no second try.)
-(cd "$build_dir" && ctest --output-on-failure --no-tests=error --repeat until-pass:2 -j "$jobs")
+# while starting, within milliseconds, before the program's main has printed anything. So
+# the test preset gives a failed test a second try; a fault of the library fails both.
+# (The Linux runs give no second try.)
+workflow windows
