@@ -1,8 +1,9 @@
-# Cross-builds for Linux on riscv64 with Debian's cross compilers (package
-# g++-riscv64-linux-gnu) and runs the tests under QEMU (package qemu-user):
+# Cross-builds for Linux on riscv64 with Debian's cross compilers
+# (package g++-riscv64-linux-gnu); CTest runs the tests under QEMU (package qemu-user).
+# See TavrelCrossToolchain.cmake.
 #
-#   cmake --preset riscv64     or   cmake -S . -B out/riscv64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/linux-riscv64.cmake
+#   cmake --workflow --preset riscv64   (scripts/test-cross.sh riscv64 installs what is missing)
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR riscv64)
 set(TAVREL_CROSS_TRIPLE riscv64-linux-gnu)
-set(TAVREL_CROSS_PROCESSOR riscv64)
-set(TAVREL_CROSS_QEMU riscv64)
-include("${CMAKE_CURRENT_LIST_DIR}/TavrelLinuxCross.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/TavrelCrossToolchain.cmake")

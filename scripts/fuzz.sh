@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of tests/fuzz with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer (out/fuzz, the preset fuzz), then runs every harness side by side for the given
-# number of seconds each (default 60). A harness starts from its committed seeds
-# (tests/fuzz/corpus/<name>, only read) and from what earlier runs kept
+# UndefinedBehaviorSanitizer (out/fuzz, the preset fuzz), then runs every harness side by
+# side for the given number of seconds each (default 60). A harness starts from its
+# committed seeds (tests/fuzz/corpus/<name>, only read) and from what earlier runs kept
 # (out/fuzz-run/corpus/<name>, where the inputs it finds go). Prints per harness the
 # executions, the corpus size, the coverage edges and the findings. A finding (a failed
 # check, a crash, a sanitizer report, a leak, a timeout, running out of memory) fails the
