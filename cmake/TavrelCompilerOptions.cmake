@@ -25,3 +25,14 @@ if(TAVREL_SANITIZE)
   add_compile_options(${_tavrel_san})
   add_link_options(${_tavrel_san})
 endif()
+
+# The libFuzzer harnesses: the library is instrumented for the fuzzer's coverage feedback
+# (TavrelLibrary.cmake) and built, like the harnesses, with AddressSanitizer and
+# UndefinedBehaviorSanitizer, halting on the first report.
+if(TAVREL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang" OR WIN32)
+    message(FATAL_ERROR "TAVREL_FUZZ needs clang on Linux (libFuzzer)")
+  endif()
+  set(TAVREL_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+endif()

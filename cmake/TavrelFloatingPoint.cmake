@@ -12,11 +12,8 @@
 # the whole project directory too, so that the tests compute their expected values as the
 # library computes its results.
 #
-# TAVREL_SYSTEM_TRIG (default OFF): call the C runtime's sin, cos, asin and atan2 instead of
-# the library's own. The platform's values then differ between Linux and Windows, and from
-# the library's own by up to an ulp or (for large angles on some runtimes) much more.
-
-option(TAVREL_SYSTEM_TRIG "Use the C runtime's sin, cos, asin and atan2 instead of the library's own" OFF)
+# With TAVREL_SYSTEM_TRIG (CMakeLists.txt) the library calls the C runtime's sin, cos, asin
+# and atan2 instead of its own.
 
 if(MSVC)
   # /fp:precise: no contraction, reassociation or reciprocals; clang-cl fuses multiply-adds

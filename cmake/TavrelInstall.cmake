@@ -1,5 +1,6 @@
-# Installation: headers, the library, a CMake package (find_package(Tavrel CONFIG)) and a
-# relocatable pkg-config file.
+# Installation: the headers (Tavrel's FILE_SET HEADERS, the generated export.h among them),
+# the library, a CMake package (find_package(Tavrel CONFIG)) and a relocatable pkg-config
+# file.
 include(CMakePackageConfigHelpers)
 
 set(TAVREL_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/Tavrel")
@@ -9,13 +10,9 @@ install(TARGETS Tavrel
   RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
   LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
   ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  FILE_SET HEADERS DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
+  # The include folder once more, for callers whose CMake predates file sets (3.23).
   INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
-
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/tavrel"
-  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
-  FILES_MATCHING PATTERN "*.h")
-install(FILES "${PROJECT_BINARY_DIR}/include/tavrel/export.h"
-  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/tavrel")
 
 install(EXPORT TavrelTargets
   NAMESPACE Tavrel::

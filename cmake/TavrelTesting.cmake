@@ -7,9 +7,6 @@
 # turned off (see tavrel_skip_part).
 include(GoogleTest)
 
-set(TAVREL_GOOGLETEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH
-  "GoogleTest sources, built along when no GoogleTest for the target is installed")
-
 if(NOT CMAKE_CROSSCOMPILING)
   find_package(GTest QUIET)
 endif()
@@ -39,6 +36,7 @@ if(NOT TARGET GTest::gtest OR NOT TARGET GTest::gtest_main)
     else()
       target_compile_options(${gtest_target} PRIVATE -w)
     endif()
+    target_compile_options(${gtest_target} PRIVATE ${TAVREL_TEST_COMPILE_OPTIONS})
   endforeach()
 endif()
 
@@ -78,10 +76,26 @@ function(tavrel_add_test_suite name)
     target_link_libraries(${name} PRIVATE Tavrel::Tavrel)
   endif()
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${arg_LIBRARIES})
-  if(TAVREL_CAN_RUN_TESTS)
+  tavrel_register_tests(${name})
+endfunction()
+
+# tavrel_register_tests(<GoogleTest program>)
+#
+# Registers each test of the program with CTest, labelled with the program's name (so that
+# `ctest -L <program>` runs one program's tests). Under an emulator (QEMU for the other
+# CPUs) a program start costs far more than most tests, so with TAVREL_TEST_PER_PROGRAM the
+# program is instead one CTest test that runs all of its tests.
+function(tavrel_register_tests name)
+  if(NOT TAVREL_CAN_RUN_TESTS)
+    return()
+  endif()
+  if(TAVREL_TEST_PER_PROGRAM)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS ${name})
+  else()
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 120)
+      PROPERTIES TIMEOUT 120 LABELS ${name})
   endif()
 endfunction()

@@ -13,17 +13,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+source scripts/common.sh
+
 build_dir=out/bench
 results=$build_dir/results
-jobs=$(nproc 2>/dev/null || echo 2)
 
 scripts/setup.sh libbenchmark-dev libeigen3-dev libabsl-dev
 
-echo "=== $build_dir (Release, -O2 -DNDEBUG)" >&2
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTAVREL_BUILD_BENCHMARKS=ON \
-  -DTAVREL_BUILD_TESTS=OFF -DTAVREL_BUILD_EXAMPLES=OFF -DTAVREL_BUILD_DOCS=OFF >/dev/null
-cmake --build "$build_dir" -j "$jobs" >/dev/null
+workflow bench >/dev/null
 
 rm -rf "$results"
 mkdir -p "$results"

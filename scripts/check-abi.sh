@@ -8,14 +8,14 @@
 #   scripts/check-abi.sh --update   write the baseline from the library as it is now
 #
 # abidw reads the types from the debug information, so the library is built for this in
-# out/abi, optimised and with -g, source paths recorded relative to the tree: the baseline
-# does not depend on where the tree lies. Only the library is built; it takes seconds.
+# out/abi (the preset abi), optimised and with -g, source paths recorded relative to the
+# tree: the baseline does not depend on where the tree lies. Only the library is built; it takes seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 baseline=tests/abi/libTavrel.abi
 build_dir=out/abi
-jobs=$(nproc 2>/dev/null || echo 2)
 
 update=0
 case ${1:-} in
@@ -26,12 +26,7 @@ esac
 
 scripts/setup.sh abigail-tools >&2
 
-echo "=== $build_dir (libTavrel.so for the interface check)"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG -ffile-prefix-map=$PWD/=" \
-  -DTAVREL_BUILD_TESTS=OFF -DTAVREL_BUILD_BENCHMARKS=OFF -DTAVREL_BUILD_EXAMPLES=OFF \
-  -DTAVREL_BUILD_DOCS=OFF -DTAVREL_INSTALL=OFF >/dev/null
-cmake --build "$build_dir" --target Tavrel -j "$jobs" >/dev/null
+workflow abi
 
 # The interface as the public headers declare it: types that only the library's own
 # sources define stay declarations, and nothing names a path or the compiler's folder.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of tests/fuzz with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer (out/fuzz), then runs every harness side by side for the given
-# number of seconds each (default 60). A harness starts from its committed seeds
-# (tests/fuzz/corpus/<name>, only read) and from what earlier runs kept
+# UndefinedBehaviorSanitizer (out/fuzz, the preset fuzz), then runs every harness side by
+# side for the given number of seconds each (default 60). A harness starts from its
+# committed seeds (tests/fuzz/corpus/<name>, only read) and from what earlier runs kept
 # (out/fuzz-run/corpus/<name>, where the inputs it finds go). Prints per harness the
 # executions, the corpus size, the coverage edges and the findings. A finding (a failed
 # check, a crash, a sanitizer report, a leak, a timeout, running out of memory) fails the
@@ -26,7 +26,7 @@ for arg in "$@"; do
   esac
 done
 
-jobs=$(nproc 2>/dev/null || echo 2)
+source scripts/common.sh
 scripts/setup.sh clang-14 libclang-rt-14-dev llvm-14
 
 build=out/fuzz
@@ -44,17 +44,7 @@ declare -A drives=(
   [par_box]="src/box/par_box.cpp"
 )
 
-configure_and_build() {
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" -DTAVREL_WERROR=ON \
-    -DTAVREL_FUZZ=ON -DTAVREL_BUILD_TESTS=OFF -DTAVREL_BUILD_EXAMPLES=OFF \
-    -DTAVREL_BUILD_BENCHMARKS=OFF "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs" >/dev/null
-}
-
-echo "=== $build (clang-14, libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer)"
-configure_and_build "$build"
+workflow fuzz >/dev/null
 
 # Leaks are findings too; the smaller quarantine keeps six harnesses side by side modest.
 export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64:malloc_context_size=20
@@ -99,9 +89,8 @@ done
 
 if [ "$coverage" -eq 1 ]; then
   cov=out/fuzz-coverage
+  workflow fuzz-coverage >/dev/null
   echo "=== $cov: line coverage of the final corpus"
-  configure_and_build "$cov" -DCMAKE_CXX_FLAGS="-fprofile-instr-generate -fcoverage-mapping" \
-    -DCMAKE_EXE_LINKER_FLAGS=-fprofile-instr-generate -DCMAKE_SHARED_LINKER_FLAGS=-fprofile-instr-generate
   rm -rf "$cov/profiles"
   mkdir -p "$cov/profiles"
   for h in "${harnesses[@]}"; do

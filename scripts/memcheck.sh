@@ -10,25 +10,23 @@
 #
 # Usage: scripts/memcheck.sh [build-dir]
 #   build-dir  an existing build of the tests to reuse (the test command passes
-#              out/release); without one, out/memcheck is configured and built (-O1 -g).
+#              out/release); without one, out/memcheck (the preset memcheck, -O1 -g) is
+#              configured and built.
 # Skips, saying so, when valgrind is not installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 if ! command -v valgrind >/dev/null 2>&1; then
   echo "=== memcheck skipped: valgrind is not installed"
   exit 0
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
 build=${1:-}
 if [ -z "$build" ]; then
   build=out/memcheck
   scripts/setup.sh
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" \
-    -DTAVREL_WERROR=ON -DTAVREL_BUILD_TESTS=ON -DTAVREL_BUILD_EXAMPLES=OFF \
-    -DTAVREL_BUILD_BENCHMARKS=OFF >/dev/null
-  cmake --build "$build" -j "$jobs"
+  workflow memcheck
 fi
 echo "=== $build under valgrind memcheck"
 
@@ -75,7 +73,7 @@ for k in "${!runs[@]}"; do
     valgrind "${valgrind_flags[@]}" "${command[@]}" >"$log" 2>&1 || status=$?
     echo "$status" >"$log.status"
   ) &
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  while [ "$(jobs -rp | wc -l)" -ge "$TAVREL_JOBS" ]; do wait -n || true; done
 done
 wait
 

@@ -10,21 +10,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+source scripts/common.sh
+
 build_dir=out/contraction
-jobs=$(nproc 2>/dev/null || echo 2)
 
 if ! grep -qw fma /proc/cpuinfo 2>/dev/null || ! grep -qw avx2 /proc/cpuinfo 2>/dev/null; then
   echo "=== $build_dir skipped: this CPU lacks FMA or AVX2, so x86-64-v3 programs cannot run here"
   exit 0
 fi
 
-echo "=== $build_dir (-O3 -march=x86-64-v3 -ffp-contract=fast)"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS="-O3 -march=x86-64-v3 -ffp-contract=fast" \
-  -DTAVREL_WERROR=ON -DTAVREL_BUILD_TESTS=ON -DTAVREL_BUILD_EXAMPLES=OFF \
-  -DTAVREL_BUILD_BENCHMARKS=OFF -DTAVREL_DETERMINISM_CALLER_FLAGS=-ffp-contract=fast >/dev/null
-cmake --build "$build_dir" -j "$jobs" --target Tavrel tavrel_contraction_tests tavrel_determinism
-(cd "$build_dir" && ctest --output-on-failure --no-tests=error -j "$jobs" -R '^(Contraction\.|determinism$)')
+workflow contraction
 
 # Every fused multiply-add or -subtract of x86 starts with vfmadd, vfmsub, vfnmadd or vfnmsub.
 library=$(find "$build_dir" -maxdepth 1 -name 'libTavrel.so.*.*' | head -n 1)

@@ -14,9 +14,9 @@
 # Microsoft's own tools.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 out=out/msvc
-jobs=$(nproc 2>/dev/null || echo 2)
 llvm=14
 
 scripts/setup.sh "clang-tools-$llvm" "lld-$llvm" "llvm-$llvm" "libc++-$llvm-dev" libwine-dev wine64
@@ -57,14 +57,13 @@ for name in kernel32 user32 gdi32 winspool shell32 ole32 oleaut32 uuid comdlg32 
 done
 
 # The Linux demo, whose output the DLL's demo must match: the release build's when there is
-# one (the test command has just built it), else one of its own.
+# one (the test command has just built it), else the demo preset's.
 linux_demo_dir=out/release
 if [ ! -f "$linux_demo_dir/build.ninja" ]; then
-  linux_demo_dir=$out/linux
-  cmake -S . -B "$linux_demo_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVREL_BUILD_TESTS=OFF \
-    -DTAVREL_BUILD_BENCHMARKS=OFF -DTAVREL_BUILD_DOCS=OFF -DTAVREL_BUILD_EXAMPLES=ON >/dev/null
+  linux_demo_dir=out/demo
+  cmake --preset demo >/dev/null
 fi
-cmake --build "$linux_demo_dir" -j "$jobs" --target tavrel_demo >/dev/null
+cmake --build "$linux_demo_dir" --target tavrel_demo >/dev/null
 
 source scripts/wine-prefix.sh
 
@@ -75,9 +74,9 @@ cmake -S tests/msvc -B "$out/build" -G Ninja \
   -DTAVREL_MSVC_LIBRARY_DIRS="$runtime" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="/O2" \
   -DTAVREL_WINE="$wine" -DTAVREL_LINUX_DEMO="$PWD/$linux_demo_dir/examples/tavrel_demo" >/dev/null
-cmake --build "$out/build" -j "$jobs"
+cmake --build "$out/build"
 
 wine_start
 # A second try for a test, as in test-windows.sh: a Wine process now and then dies while
 # starting, before the program's main runs.
-(cd "$out/build" && ctest --output-on-failure --no-tests=error --repeat until-pass:2 -j "$jobs")
+(cd "$out/build" && ctest --output-on-failure --no-tests=error --repeat until-pass:2)

@@ -8,10 +8,9 @@
 # that caused it: the F lines name the families whose results moved.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 build_dir=out/determinism-golden
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVREL_BUILD_TESTS=ON \
-  -DTAVREL_BUILD_BENCHMARKS=OFF -DTAVREL_BUILD_EXAMPLES=OFF -DTAVREL_SYSTEM_TRIG=OFF >/dev/null
-cmake --build "$build_dir" -j "$(nproc 2>/dev/null || echo 2)" --target tavrel_determinism
+workflow determinism-golden
 "$build_dir/tests/determinism/tavrel_determinism" --write tests/determinism/golden.inc
 git --no-pager diff --stat -- tests/determinism/golden.inc || true

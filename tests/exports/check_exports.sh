@@ -29,7 +29,7 @@ tool=${3:-nm}
 
 case $tool in
   nm)
-    exported=$(nm -D --defined-only "$lib" | awk '{print $3}' | c++filt | sort -u) ;;
+    exported=$("${NM:-nm}" -D --defined-only "$lib" | awk '{print $3}' | c++filt | sort -u) ;;
   objdump)
     # The export name table of a PE file: "[ordinal] name" lines after its heading.
     # The lists spell C library types as they are on Linux (LP64, glibc). On 64-bit
