@@ -504,11 +504,12 @@ public:
     // instructions per lookup let a caller's loop keep more lookups waiting on memory at
     // once.
     //
-    // The index of a list that has none, built from its items in logical order; the cursor
-    // is left on the logical end, where the build's walk stops.
+    // Gives a list that has no index one, built from its items in logical order, and returns
+    // it; the cursor is left on the logical end, where the build's walk stops.
     TAVREL_NOINLINE static UTILHashTable* index_and_settle(const AMK_Lin_List& l)
     {
         UTILHashTable* const index = build_index(l);
+        *l.hash = index;
         park_at_logical_end(l);
         return index;
     }
@@ -763,9 +764,10 @@ int AMK_Lin_List::find(void* item, int* index) const
 {
     if (index == nullptr) {
         // Kept short: a lookup through an existing index is the call this member is for.
-        if (*hash == nullptr)
-            *hash = ListAccess::index_and_settle(*this);
-        return HashTableAccess::get(**hash, item) != nullptr ? 1 : 0;
+        UTILHashTable* table = *hash;
+        if (table == nullptr)
+            table = ListAccess::index_and_settle(*this);
+        return HashTableAccess::get(*table, item) != nullptr ? 1 : 0;
     }
     const int k = ListAccess::first_match(*this, *index,
                                           [item](void* other) { return other == item; });
