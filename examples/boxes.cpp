@@ -1,7 +1,9 @@
 // Bounding boxes: the box of a few points, its shadow on a tilted plane, and the meeting of
-// two boxes, axis by axis, with the interval tolerance of 1e-6.
+// two boxes, axis by axis, with the interval tolerance MK_INTERVAL_TOLERANCE.
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include <tavrel/box.h>
 #include <tavrel/constants.h>
@@ -35,6 +37,21 @@ void print(const char* what, const MKBox& b)
 
 const char* yes_no(int answer) { return answer ? "yes" : "no"; }
 
+// `x` as %g writes it but without the exponent's leading zeros (1e-6 rather than 1e-06), the
+// way the headers write their tolerances.
+std::string short_g(double x)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", x);
+    std::string s = text;
+    const std::size_t e = s.find('e');
+    if (e != std::string::npos) {
+        const std::size_t digits = e + 2;  // past the exponent's sign
+        while (digits + 1 < s.size() && s[digits] == '0') s.erase(digits, 1);
+    }
+    return s;
+}
+
 }  // namespace
 
 void demo_boxes()
@@ -45,8 +62,9 @@ void demo_boxes()
     MKPosition points[] = {{1, 0, 2}, {4, 1, 0}, {2, 3, 1}, {3, 2, 4}};
     const MKBox part = CreateBoxFromPoints(points, 4);
     print("box of four points:", part);
-    std::printf("  it contains (4.0000005, 1, 1): %s (each bound widened by 1e-6)\n",
-                yes_no(part >> MKPosition(4.0000005, 1, 1)));
+    std::printf("  it contains (4.0000005, 1, 1): %s (each bound widened by %s)\n",
+                yes_no(part >> MKPosition(4.0000005, 1, 1)),
+                short_g(MK_INTERVAL_TOLERANCE).c_str());
 
     // Its shadow on the plane through the origin with normal (0, 0, 1), and on a plane
     // tilted about the x axis: the box of the eight projected corners.

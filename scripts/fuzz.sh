@@ -36,7 +36,7 @@ for dir in tests/fuzz/corpus/*/; do harnesses+=("$(basename "$dir")"); done
 
 # The library files each harness drives, for the coverage report.
 declare -A drives=(
-  [hashtable]="src/container/hashtable.cpp src/container/hashtable_access.h"
+  [hashtable]="src/container/hashtable.cpp src/container/hashtable_probe_ops.h src/container/hashtable_access_ops.h"
   [list]="src/container/list.cpp"
   [tokenizer]="src/util/tokenizer.cpp"
   [interval]="src/box/interval.cpp"

@@ -228,9 +228,6 @@ private:
         : m_low(low), m_high(high), m_kind(kind)
     {}
 
-    friend TAVREL_EXPORT MKInterval operator-(const MKInterval& a);
-    friend TAVREL_EXPORT MKInterval operator-(double d, const MKInterval& a);
-
     double m_low;
     double m_high;
     eMKIntervalType m_kind;

@@ -15,6 +15,10 @@
 #include <tavrel/export.h>
 #include <tavrel/hashtable.h>
 
+namespace tavrel::detail {
+class ListAccess;
+}
+
 /// One element: the caller's pointer and the physical neighbours (null at the ends).
 struct AMK_Lin_Node {
     /// The item, then the physically preceding and following nodes.
@@ -198,6 +202,8 @@ protected:
     AMK_Lin_List& iqsort(int (*cmp)(const void*, const void*), int lo, int hi);
 
 private:
+    friend class tavrel::detail::ListAccess;  // the helpers of the implementation
+
     UTILHashTable** hash;  // the index cell: holds the index, or null
     int count;
     int reversed;  // 0: logical order runs head to tail; else tail to head

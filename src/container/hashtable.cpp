@@ -40,7 +40,7 @@
 // when the size is a power of two (the sizes of a default-made table all are). A probe step
 // adds the step and subtracts the size once if it overshoots, which is the same modulo for
 // two numbers below the size. The exported private members give the same answers as these
-// inline helpers (hashtable_access.h); the public members call the helpers directly, so that
+// inline helpers (hashtable_probe_ops.h); the public members call the helpers directly, so that
 // no call inside the table goes through the export table, and the list's find() runs the
 // lookup itself instead of calling get(). Lookups in a large table wait on memory, so a
 // short instruction path matters too: it lets a caller's loop of independent lookups keep
@@ -53,7 +53,8 @@
 
 #include <tavrel/hashtable.h>
 
-#include "container/hashtable_access.h"
+#include "container/hashtable_access_ops.h"
+#include "container/hashtable_probe_ops.h"
 #include "container/slot_array.h"
 
 using tavrel::detail::allocate_slots;

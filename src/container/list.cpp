@@ -39,70 +39,24 @@
 // all-or-nothing) before linking it. Insertions of many items build a detached chain of new
 // nodes first; their index entries go straight into the index when the table will not grow
 // on the way (then no add can fail), and otherwise into a staged copy of the table that is
-// exchanged with the index at the end. The list and its index end up exactly as the
-// item-by-item insertions would have left them, or, on std::bad_alloc, as they were.
+// exchanged with the index at the end. An index that add() creates on the way is held by a
+// guard that releases it, and empties the cell again, when a later allocation fails. The
+// list and its index end up exactly as the item-by-item insertions would have left them, or,
+// on std::bad_alloc, as they were.
 
 #include <cassert>
+#include <cstddef>
+#include <memory>
 #include <new>
 
 #include <tavrel/list.h>
 
 #include "base/platform.h"
-#include "container/hashtable_access.h"
+#include "container/hashtable_access_ops.h"
 
 using tavrel::detail::HashTableAccess;
 
 namespace {
-
-// Walks from the cursor, the head or the tail, whichever the cursor rule picks, to physical
-// position p, and leaves the cursor there.
-AMK_Lin_Node* seek(AMK_Lin_Node* head, AMK_Lin_Node* tail, int count, AMK_Lin_Node*& crnt,
-                   int& crnt_i, int p)
-{
-    // The next position, by far the most frequent request: whichever start the rule picks,
-    // the walk ends on the same node.
-    if (p == crnt_i + 1) {
-        crnt = crnt->next;
-        crnt_i = p;
-        return crnt;
-    }
-    if (p == crnt_i - 1) {
-        crnt = crnt->prev;
-        crnt_i = p;
-        return crnt;
-    }
-    const int dc = p > crnt_i ? p - crnt_i : crnt_i - p;
-    const int dh = p;
-    const int dt = count - 1 - p;
-    int m = dc;
-    if (dc > 4) {  // beyond 4 links from the cursor a shorter start may exist
-        if (dh < m)
-            m = dh;
-        if (dt < m)
-            m = dt;
-    }
-    if (m == dh) {
-        crnt = head;
-        crnt_i = 0;
-    }
-    if (m == dt) {
-        crnt = tail;
-        crnt_i = count - 1;
-    }
-    AMK_Lin_Node* node = crnt;
-    int i = crnt_i;
-    while (i < p) {
-        node = node->next;
-        ++i;
-    }
-    while (i > p) {
-        node = node->prev;
-        --i;
-    }
-    crnt = node;
-    crnt_i = i;
-    return node;
-}
 
 // The node after `node` in logical order.
 AMK_Lin_Node* logical_next(AMK_Lin_Node* node, bool rev) { return rev ? node->prev : node->next; }
@@ -133,16 +87,31 @@ void forget(UTILHashTable* index, void* item)
     }
 }
 
-// Enters a new node into the list's index, if any; on failure releases the node.
-void enter_new_node(UTILHashTable* index, AMK_Lin_Node* node)
+// The pairs (node, item) of the nodes from `node` on in logical order, one per call, in the
+// form the table's batch insertion takes.
+auto node_pairs(AMK_Lin_Node* node, bool rev)
 {
-    if (index == nullptr)
+    return [node, rev]() mutable {
+        const UTILHashEntry pair{node, node->item, 0};
+        node = logical_next(node, rev);
+        return pair;
+    };
+}
+
+// Enters the pairs (node, item) of the n nodes from `first`, stepping in logical order, into
+// `t` exactly as n calls of t.add(node, item) would. Allocates only when the table grows on
+// the way; a failure then leaves part of the pairs entered.
+void enter_nodes(UTILHashTable& t, AMK_Lin_Node* first, bool rev, int n)
+{
+    const std::size_t adds = static_cast<std::size_t>(n);
+    auto next = node_pairs(first, rev);
+    if (!HashTableAccess::grows_within(t, adds)) {
+        HashTableAccess::add_without_growth(t, adds, next);
         return;
-    try {
-        index->add(node, node->item);
-    } catch (...) {
-        delete node;
-        throw;
+    }
+    for (int k = 0; k < n; ++k) {
+        const UTILHashEntry pair = next();
+        t.add(pair.data, pair.key);
     }
 }
 
@@ -206,69 +175,11 @@ private:
     int m_length = 0;
 };
 
-// Links a chain filled by push(item, rev) onto the logical end of the list given by its
-// fields, as pushing its items one by one would, and leaves the cursor on the last node
-// pushed; the list takes the nodes over. An empty chain changes nothing. Allocates nothing.
-void link_at_logical_end(Chain& chain, bool rev, AMK_Lin_Node*& head, AMK_Lin_Node*& tail,
-                         AMK_Lin_Node*& crnt, int& crnt_i, int& count)
-{
-    const int n = chain.length();
-    if (n == 0)
-        return;
-    if (!rev) {
-        chain.first()->prev = tail;
-        if (tail != nullptr)
-            tail->next = chain.first();
-        else
-            head = chain.first();
-        tail = chain.last();
-        crnt = tail;
-        crnt_i = count + n - 1;
-    } else {
-        chain.last()->next = head;
-        if (head != nullptr)
-            head->prev = chain.last();
-        else
-            tail = chain.last();
-        head = chain.first();
-        crnt = head;
-        crnt_i = 0;
-    }
-    count += n;
-    chain.disown();
-}
-
-// Puts the cursor of the list given by its fields on its logical end, where a walk over all
-// its positions from 0 upward stops. An empty list keeps its cursor.
-void park_at_logical_end(AMK_Lin_Node* head, AMK_Lin_Node* tail, int count, int reversed,
-                         AMK_Lin_Node*& crnt, int& crnt_i)
-{
-    if (count < 1)
-        return;
-    crnt = reversed != 0 ? head : tail;
-    crnt_i = reversed != 0 ? 0 : count - 1;
-}
-
 // Appends to `chain` new nodes for the n items from `head` in physical order: the physical
 // layout of the source, which gives the same logical order under the same reversed flag.
 void copy_physical(Chain& chain, const AMK_Lin_Node* head, int n)
 {
     for (int k = 0; k < n; ++k, head = head->next) chain.append(head->item);
-}
-
-// Makes `chain` the whole content of the list given by its fields, whose old nodes are gone
-// already, with the cursor on the logical end (null on an empty list); the list takes the
-// nodes over. Allocates nothing.
-void adopt_chain(Chain& chain, int reversed, AMK_Lin_Node*& head, AMK_Lin_Node*& tail,
-                 AMK_Lin_Node*& crnt, int& crnt_i, int& count)
-{
-    head = chain.first();
-    tail = chain.last();
-    count = chain.length();
-    crnt = nullptr;
-    crnt_i = 0;
-    park_at_logical_end(head, tail, count, reversed, crnt, crnt_i);
-    chain.disown();
 }
 
 // Enters the pairs (node, item) of a chain into a list's index so that either all of them
@@ -299,7 +210,7 @@ public:
             m_staged_used = true;
         }
         if (m_staged_used)
-            enter_all(m_staged);
+            enter_nodes(m_staged, m_first, m_rev, m_n);
     }
 
     void commit()
@@ -309,26 +220,12 @@ public:
         if (m_staged_used) {
             HashTableAccess::exchange(*m_index, m_staged);  // the old slots leave with m_staged
         } else {
-            enter_all(*m_index);  // the table does not grow on the way, so nothing allocates
+            // The table does not grow on the way, so nothing allocates.
+            enter_nodes(*m_index, m_first, m_rev, m_n);
         }
     }
 
 private:
-    void enter_all(UTILHashTable& t) const
-    {
-        AMK_Lin_Node* node = m_first;
-        const std::size_t n = static_cast<std::size_t>(m_n);
-        if (HashTableAccess::grows_within(t, n)) {
-            for (int k = 0; k < m_n; ++k, node = logical_next(node, m_rev)) t.add(node, node->item);
-            return;
-        }
-        HashTableAccess::add_without_growth(t, n, [&node, rev = m_rev] {
-            const UTILHashEntry pair{node, node->item, 0};
-            node = logical_next(node, rev);
-            return pair;
-        });
-    }
-
     UTILHashTable* m_index;
     bool m_start_empty;
     bool m_staged_used = false;
@@ -344,55 +241,9 @@ private:
 UTILHashTable* build_index(AMK_Lin_Node* front, bool rev, int n)
 {
     UTILHashTable* const index = new UTILHashTable(static_cast<std::size_t>(n));
-    AMK_Lin_Node* node = front;
-    HashTableAccess::add_without_growth(*index, static_cast<std::size_t>(n), [&node, rev] {
-        const UTILHashEntry pair{node, node->item, 0};
-        node = logical_next(node, rev);
-        return pair;
-    });
+    HashTableAccess::add_without_growth(*index, static_cast<std::size_t>(n),
+                                        node_pairs(front, rev));
     return index;
-}
-
-// index_and_settle and first_match are kept out of find(), so that a lookup through the
-// index, the call find() is for, runs without the register saves the walks need: fewer
-// instructions per lookup let a caller's loop keep more lookups waiting on memory at once.
-//
-// The index of a list that has none, built from its items in logical order; the cursor is
-// left on the logical end, where the build's walk stops.
-TAVREL_NOINLINE UTILHashTable* index_and_settle(AMK_Lin_Node* head, AMK_Lin_Node* tail, int count,
-                                                bool rev, AMK_Lin_Node*& crnt, int& crnt_i)
-{
-    UTILHashTable* const index = build_index(rev ? tail : head, rev, count);
-    park_at_logical_end(head, tail, count, rev ? 1 : 0, crnt, crnt_i);
-    return index;
-}
-
-// The linear walk of search() and of find() with a position: the first logical position at
-// or after `start` whose item satisfies `matches`, or -1 when there is none or `start` is not
-// below `count`. Leaves the cursor on the last node looked at.
-template <class Match>
-TAVREL_NOINLINE int first_match(AMK_Lin_Node* head, AMK_Lin_Node* tail, int count, bool rev,
-                                AMK_Lin_Node*& crnt, int& crnt_i, int start, Match matches)
-{
-    assert(start >= 0);
-    if (start >= count)
-        return -1;
-    AMK_Lin_Node* node = seek(head, tail, count, crnt, crnt_i, rev ? count - 1 - start : start);
-    int k = start;
-    bool found = false;
-    for (;;) {
-        if (matches(node->item)) {
-            found = true;
-            break;
-        }
-        if (k + 1 >= count)
-            break;
-        ++k;
-        node = logical_next(node, rev);
-    }
-    crnt = node;
-    crnt_i = rev ? count - 1 - k : k;
-    return found ? k : -1;
 }
 
 // The quicksort of the logical positions lo to hi, with `lo_node` the node at lo.
@@ -433,49 +284,298 @@ void sort_range(int (*cmp)(const void*, const void*), AMK_Lin_Node* lo_node, int
     }
 }
 
+// An index that the running member may create in a list's cell: when the cell was empty at
+// the start and the member does not reach keep(), leaving by an exception, the index is
+// released and the cell holds null again, so the list ends without an index as it began. A
+// cell that held an index already is left alone.
+class NewIndexGuard {
+public:
+    explicit NewIndexGuard(UTILHashTable** cell) : m_cell(cell), m_fresh(*cell == nullptr) {}
+    NewIndexGuard(const NewIndexGuard&) = delete;
+    NewIndexGuard& operator=(const NewIndexGuard&) = delete;
+    ~NewIndexGuard()
+    {
+        if (m_fresh) {
+            delete *m_cell;
+            *m_cell = nullptr;
+        }
+    }
+
+    // Whether the cell was empty at the start.
+    bool fresh() const { return m_fresh; }
+    // The member completes: the list keeps whatever index its cell holds.
+    void keep() { m_fresh = false; }
+
+private:
+    UTILHashTable** m_cell;
+    bool m_fresh;
+};
+
 }  // namespace
 
+namespace tavrel::detail {
+
+// The helpers of this file that read or write the fields of a list: the position map, the
+// cursor walk, where a walk or an insertion leaves the cursor, linking and unlinking at the
+// ends, and the index built and searched. Members that only move the cursor (its fields are
+// mutable) take a const list.
+class ListAccess {
+public:
+    // The physical position of logical position i.
+    static int physical(const AMK_Lin_List& l, int i)
+    {
+        return l.reversed != 0 ? l.count - 1 - i : i;
+    }
+
+    // The node at logical position 0: the physical head, or the tail of a reversed list.
+    static AMK_Lin_Node* front(const AMK_Lin_List& l) { return l.reversed != 0 ? l.tail : l.head; }
+
+    // Walks from the cursor, the head or the tail, whichever the cursor rule picks, to
+    // physical position p, and leaves the cursor there.
+    static AMK_Lin_Node* seek(const AMK_Lin_List& l, int p)
+    {
+        // The next position, by far the most frequent request: whichever start the rule
+        // picks, the walk ends on the same node.
+        if (p == l.crnt_i + 1) {
+            l.crnt = l.crnt->next;
+            l.crnt_i = p;
+            return l.crnt;
+        }
+        if (p == l.crnt_i - 1) {
+            l.crnt = l.crnt->prev;
+            l.crnt_i = p;
+            return l.crnt;
+        }
+        const int dc = p > l.crnt_i ? p - l.crnt_i : l.crnt_i - p;
+        const int dh = p;
+        const int dt = l.count - 1 - p;
+        int m = dc;
+        if (dc > 4) {  // beyond 4 links from the cursor a shorter start may exist
+            if (dh < m)
+                m = dh;
+            if (dt < m)
+                m = dt;
+        }
+        if (m == dh) {
+            l.crnt = l.head;
+            l.crnt_i = 0;
+        }
+        if (m == dt) {
+            l.crnt = l.tail;
+            l.crnt_i = l.count - 1;
+        }
+        AMK_Lin_Node* node = l.crnt;
+        int i = l.crnt_i;
+        while (i < p) {
+            node = node->next;
+            ++i;
+        }
+        while (i > p) {
+            node = node->prev;
+            --i;
+        }
+        l.crnt = node;
+        l.crnt_i = i;
+        return node;
+    }
+
+    // The node at logical position i, with the cursor on it.
+    static AMK_Lin_Node* at(const AMK_Lin_List& l, int i) { return seek(l, physical(l, i)); }
+
+    // Puts the cursor on the logical end, where a walk over all positions from 0 upward
+    // stops. An empty list keeps its cursor.
+    static void park_at_logical_end(const AMK_Lin_List& l)
+    {
+        if (l.count < 1)
+            return;
+        l.crnt = l.reversed != 0 ? l.head : l.tail;
+        l.crnt_i = l.reversed != 0 ? 0 : l.count - 1;
+    }
+
+    // A new node for `item`, entered in the list's index when it has one, not linked yet.
+    // Throws std::bad_alloc, leaving the list and its index as they were.
+    static AMK_Lin_Node* new_node(const AMK_Lin_List& l, void* item)
+    {
+        std::unique_ptr<AMK_Lin_Node> node(new AMK_Lin_Node{item, nullptr, nullptr});
+        if (*l.hash != nullptr)
+            (*l.hash)->add(node.get(), item);
+        return node.release();
+    }
+
+    // Links the run of n new nodes `first` .. `last`, linked among themselves in physical
+    // order, before the physical head (`at_head`) or after the physical tail, and puts the
+    // cursor on the run's node at that end: where pushing its items one by one at that end
+    // leaves it. Allocates nothing.
+    static void link_at_end(AMK_Lin_List& l, AMK_Lin_Node* first, AMK_Lin_Node* last, int n,
+                            bool at_head)
+    {
+        if (!at_head) {
+            first->prev = l.tail;
+            if (l.tail != nullptr)
+                l.tail->next = first;
+            else
+                l.head = first;
+            l.tail = last;
+            l.crnt = last;
+            l.crnt_i = l.count + n - 1;
+        } else {
+            last->next = l.head;
+            if (l.head != nullptr)
+                l.head->prev = last;
+            else
+                l.tail = last;
+            l.head = first;
+            l.crnt = first;
+            l.crnt_i = 0;
+        }
+        l.count += n;
+    }
+
+    // Links a chain filled by push(item, rev) for this list's flag onto its logical end, as
+    // pushing the items one by one would; the list takes the nodes over.
+    static void link_at_logical_end(AMK_Lin_List& l, Chain& chain)
+    {
+        if (chain.length() == 0)
+            return;
+        link_at_end(l, chain.first(), chain.last(), chain.length(), l.reversed != 0);
+        chain.disown();
+    }
+
+    // Unlinks the physical head or tail of a list of at least two nodes and puts the cursor
+    // on the new end; `count` is left to the caller.
+    static AMK_Lin_Node* unlink_head(AMK_Lin_List& l)
+    {
+        AMK_Lin_Node* const node = l.head;
+        l.head = node->next;
+        l.head->prev = nullptr;
+        l.crnt = l.head;
+        l.crnt_i = 0;
+        return node;
+    }
+    static AMK_Lin_Node* unlink_tail(AMK_Lin_List& l)
+    {
+        AMK_Lin_Node* const node = l.tail;
+        l.tail = node->prev;
+        l.tail->next = nullptr;
+        l.crnt = l.tail;
+        l.crnt_i = l.count - 2;
+        return node;
+    }
+
+    // Releases every node and leaves the list empty, cursor included; the index and the
+    // reversed flag are the caller's.
+    static void release_all(AMK_Lin_List& l)
+    {
+        release_nodes(l.tail, l.count);
+        l.head = nullptr;
+        l.crnt = nullptr;
+        l.tail = nullptr;
+        l.crnt_i = 0;
+        l.count = 0;
+    }
+
+    // Makes `chain` the whole content of the list in place of its nodes, which are released,
+    // with the cursor on the logical end (null on an empty list). Allocates nothing.
+    static void replace_nodes(AMK_Lin_List& l, Chain& chain)
+    {
+        release_all(l);
+        l.head = chain.first();
+        l.tail = chain.last();
+        l.count = chain.length();
+        park_at_logical_end(l);
+        chain.disown();
+    }
+
+    // Releases the index, if any: the list has none afterwards.
+    static void drop_index(AMK_Lin_List& l)
+    {
+        delete *l.hash;
+        *l.hash = nullptr;
+    }
+
+    // An index of the list's items, built from its logical front; the cursor does not move.
+    static UTILHashTable* build_index(const AMK_Lin_List& l)
+    {
+        return ::build_index(front(l), l.reversed != 0, l.count);
+    }
+
+    // index_and_settle and first_match are kept out of find(), so that a lookup through the
+    // index, the call find() is for, runs without the register saves the walks need: fewer
+    // instructions per lookup let a caller's loop keep more lookups waiting on memory at
+    // once.
+    //
+    // Gives a list that has no index one, built from its items in logical order, and returns
+    // it; the cursor is left on the logical end, where the build's walk stops.
+    TAVREL_NOINLINE static UTILHashTable* index_and_settle(const AMK_Lin_List& l)
+    {
+        UTILHashTable* const index = build_index(l);
+        *l.hash = index;
+        park_at_logical_end(l);
+        return index;
+    }
+
+    // The linear walk of search() and of find() with a position: the first logical position
+    // at or after `start` whose item satisfies `matches`, or -1 when there is none or `start`
+    // is not below the count. Leaves the cursor on the last node looked at.
+    template <class Match>
+    TAVREL_NOINLINE static int first_match(const AMK_Lin_List& l, int start, Match matches)
+    {
+        assert(start >= 0);
+        const int count = l.count;  // in registers across the calls of `matches`
+        const bool rev = l.reversed != 0;
+        if (start >= count)
+            return -1;
+        AMK_Lin_Node* node = at(l, start);
+        int k = start;
+        bool found = false;
+        for (;;) {
+            if (matches(node->item)) {
+                found = true;
+                break;
+            }
+            if (k + 1 >= count)
+                break;
+            ++k;
+            node = logical_next(node, rev);
+        }
+        l.crnt = node;
+        l.crnt_i = physical(l, k);
+        return found ? k : -1;
+    }
+};
+
+}  // namespace tavrel::detail
+
+using tavrel::detail::ListAccess;
+
 AMK_Lin_List::AMK_Lin_List(void* array, int n, std::size_t stride, int rev)
-    : hash(nullptr), count(0), reversed(rev != 0 ? 1 : 0), head(nullptr), crnt(nullptr),
-      tail(nullptr), crnt_i(0)
+    : hash(nullptr), count(0), reversed(0), head(nullptr), crnt(nullptr), tail(nullptr), crnt_i(0)
 {
     assert(n >= 0);
     assert(array != nullptr || n == 0);
-    hash = new UTILHashTable*(nullptr);
-    if (array == nullptr || n < 1)
-        return;
-    try {
+    std::unique_ptr<UTILHashTable*> cell(new UTILHashTable*(nullptr));
+    if (array != nullptr && n >= 1) {
         Chain chain;
         char* const base = static_cast<char*>(array);
         for (int k = 0; k < n; ++k) chain.append(base + static_cast<std::size_t>(k) * stride);
-        head = chain.first();
-        tail = chain.last();
-        crnt = tail;
-        crnt_i = n - 1;
-        count = n;
-        chain.disown();
-    } catch (...) {
-        delete hash;
-        throw;
+        // In array order, as pushes onto a list not yet reversed: the cursor on the tail.
+        ListAccess::link_at_logical_end(*this, chain);
     }
+    reversed = rev != 0 ? 1 : 0;
+    hash = cell.release();
 }
 
 AMK_Lin_List::AMK_Lin_List(const AMK_Lin_List& other)
     : hash(nullptr), count(0), reversed(other.reversed), head(nullptr), crnt(nullptr),
       tail(nullptr), crnt_i(0)
 {
-    hash = new UTILHashTable*(nullptr);
-    try {
-        Chain chain;
-        copy_physical(chain, other.head, other.count);
-        // Both cursors end on the logical end, where the reading and the pushing stop.
-        park_at_logical_end(other.head, other.tail, other.count, other.reversed, other.crnt,
-                            other.crnt_i);
-        adopt_chain(chain, reversed, head, tail, crnt, crnt_i, count);
-    } catch (...) {
-        delete hash;
-        throw;
-    }
+    std::unique_ptr<UTILHashTable*> cell(new UTILHashTable*(nullptr));
+    Chain chain;
+    copy_physical(chain, other.head, other.count);
+    // Both cursors end on the logical end, where the reading and the pushing stop.
+    ListAccess::park_at_logical_end(other);
+    ListAccess::replace_nodes(*this, chain);
+    hash = cell.release();
 }
 
 AMK_Lin_List::~AMK_Lin_List()
@@ -492,13 +592,10 @@ AMK_Lin_List& AMK_Lin_List::operator=(const AMK_Lin_List& other)
     Chain chain;
     copy_physical(chain, other.head, other.count);
 
-    release_nodes(tail, count);
-    delete *hash;
-    *hash = nullptr;
+    ListAccess::drop_index(*this);
     reversed = other.reversed;
-    adopt_chain(chain, reversed, head, tail, crnt, crnt_i, count);
-    park_at_logical_end(other.head, other.tail, other.count, other.reversed, other.crnt,
-                        other.crnt_i);
+    ListAccess::replace_nodes(*this, chain);
+    ListAccess::park_at_logical_end(other);
     return *this;
 }
 
@@ -519,34 +616,15 @@ namespace {
 void AMK_Lin_List::set_crnt_to_i(int i) const
 {
     assert(i >= 0 && i < count);
-    seek(head, tail, count, crnt, crnt_i, reversed != 0 ? count - 1 - i : i);
+    ListAccess::at(*this, i);
 }
 
 UTILHashTable* AMK_Lin_List::GetHashTable() const { return *hash; }
 
 AMK_Lin_List& AMK_Lin_List::push(void* item)
 {
-    AMK_Lin_Node* node = new AMK_Lin_Node{item, nullptr, nullptr};
-    enter_new_node(*hash, node);
-    if (reversed == 0) {
-        node->prev = tail;
-        if (tail != nullptr)
-            tail->next = node;
-        else
-            head = node;
-        tail = node;
-        crnt_i = count;
-    } else {
-        node->next = head;
-        if (head != nullptr)
-            head->prev = node;
-        else
-            tail = node;
-        head = node;
-        crnt_i = 0;
-    }
-    crnt = node;
-    ++count;
+    AMK_Lin_Node* const node = ListAccess::new_node(*this, item);
+    ListAccess::link_at_end(*this, node, node, 1, reversed != 0);
     return *this;
 }
 
@@ -556,37 +634,25 @@ AMK_Lin_List& AMK_Lin_List::ins(void* item, int i)
         return *this;
     if (i == count)
         return push(item);
-    AMK_Lin_Node* node = new AMK_Lin_Node{item, nullptr, nullptr};
-    enter_new_node(*hash, node);
+    AMK_Lin_Node* const node = ListAccess::new_node(*this, item);
     if (i == 0) {
-        // The logical front: the physical head, or the physical tail of a reversed list.
-        if (reversed == 0) {
-            node->next = head;
-            head->prev = node;
-            head = node;
-            crnt_i = 0;
-        } else {
-            node->prev = tail;
-            tail->next = node;
-            tail = node;
-            crnt_i = count;
-        }
-        crnt = node;
+        // The logical front, where a push onto the reversed order appends.
+        ListAccess::link_at_end(*this, node, node, 1, reversed == 0);
+        return *this;
+    }
+    // Logically before the node now at i; the cursor stays on that node.
+    AMK_Lin_Node* const at = ListAccess::at(*this, i);
+    if (reversed == 0) {
+        node->prev = at->prev;
+        node->next = at;
+        at->prev->next = node;
+        at->prev = node;
+        ++crnt_i;
     } else {
-        // Logically before the node now at i; the cursor stays on that node.
-        AMK_Lin_Node* at = seek(head, tail, count, crnt, crnt_i, reversed != 0 ? count - 1 - i : i);
-        if (reversed == 0) {
-            node->prev = at->prev;
-            node->next = at;
-            at->prev->next = node;
-            at->prev = node;
-            ++crnt_i;
-        } else {
-            node->prev = at;
-            node->next = at->next;
-            at->next->prev = node;
-            at->next = node;
-        }
+        node->prev = at;
+        node->next = at->next;
+        at->next->prev = node;
+        at->next = node;
     }
     ++count;
     return *this;
@@ -596,25 +662,14 @@ void* AMK_Lin_List::pop()
 {
     if (count < 1)
         return nullptr;
-    AMK_Lin_Node* node = reversed == 0 ? tail : head;
-    void* const item = node->item;
+    void* const item = (reversed == 0 ? tail : head)->item;
     forget(*hash, item);
     if (count == 1) {
-        head = nullptr;
-        crnt = nullptr;
-        tail = nullptr;
-        crnt_i = 0;
-    } else if (reversed == 0) {
-        tail = node->prev;
-        tail->next = nullptr;
-        crnt = tail;
-        crnt_i = count - 2;
-    } else {
-        head = node->next;
-        head->prev = nullptr;
-        crnt = head;
-        crnt_i = 0;
+        ListAccess::release_all(*this);
+        return item;
     }
+    AMK_Lin_Node* const node = reversed == 0 ? ListAccess::unlink_tail(*this)
+                                             : ListAccess::unlink_head(*this);
     delete node;
     --count;
     return item;
@@ -628,22 +683,14 @@ int AMK_Lin_List::remove(int i)
         pop();
         return 1;
     }
-    const int p = reversed != 0 ? count - 1 - i : i;
+    const int p = ListAccess::physical(*this, i);
     AMK_Lin_Node* node;
     if (p == 0) {
-        node = head;
-        head = node->next;
-        head->prev = nullptr;
-        crnt = head;
-        crnt_i = 0;
+        node = ListAccess::unlink_head(*this);
     } else if (p == count - 1) {
-        node = tail;
-        tail = node->prev;
-        tail->next = nullptr;
-        crnt = tail;
-        crnt_i = count - 2;
+        node = ListAccess::unlink_tail(*this);
     } else {
-        node = seek(head, tail, count, crnt, crnt_i, p);
+        node = ListAccess::seek(*this, p);
         node->prev->next = node->next;
         node->next->prev = node->prev;
         crnt = node->next;  // now at physical position p
@@ -659,8 +706,8 @@ AMK_Lin_List& AMK_Lin_List::swap(int i, int j)
 {
     assert(i >= 0 && i < count);
     assert(j >= 0 && j < count);
-    AMK_Lin_Node* a = seek(head, tail, count, crnt, crnt_i, reversed != 0 ? count - 1 - i : i);
-    AMK_Lin_Node* b = seek(head, tail, count, crnt, crnt_i, reversed != 0 ? count - 1 - j : j);
+    AMK_Lin_Node* const a = ListAccess::at(*this, i);
+    AMK_Lin_Node* const b = ListAccess::at(*this, j);
     exchange_items(a, b);
     return *this;
 }
@@ -673,12 +720,7 @@ AMK_Lin_List& AMK_Lin_List::reverse()
 
 int AMK_Lin_List::DelAll()
 {
-    release_nodes(tail, count);
-    head = nullptr;
-    crnt = nullptr;
-    tail = nullptr;
-    crnt_i = 0;
-    count = 0;
+    ListAccess::release_all(*this);
     if (*hash != nullptr)
         (*hash)->clear();
     return 1;
@@ -686,14 +728,8 @@ int AMK_Lin_List::DelAll()
 
 void AMK_Lin_List::clear()
 {
-    release_nodes(tail, count);
-    head = nullptr;
-    crnt = nullptr;
-    tail = nullptr;
-    crnt_i = 0;
-    count = 0;
-    delete *hash;
-    *hash = nullptr;
+    ListAccess::release_all(*this);
+    ListAccess::drop_index(*this);
 }
 
 AMK_Lin_List& AMK_Lin_List::qsort(int (*cmp)(const void*, const void*), int lo, int hi)
@@ -708,17 +744,15 @@ AMK_Lin_List& AMK_Lin_List::iqsort(int (*cmp)(const void*, const void*), int lo,
     if (lo >= hi)
         return *this;
     assert(lo >= 0 && hi < count);
-    AMK_Lin_Node* lo_node = seek(head, tail, count, crnt, crnt_i,
-                                 reversed != 0 ? count - 1 - lo : lo);
-    sort_range(cmp, lo_node, lo, hi, reversed != 0);
+    sort_range(cmp, ListAccess::at(*this, lo), lo, hi, reversed != 0);
     return *this;
 }
 
 int AMK_Lin_List::search(void* key, int (*cmp)(void*, const void*), int* index) const
 {
     const int start = index != nullptr ? *index : 0;
-    const int k = first_match(head, tail, count, reversed != 0, crnt, crnt_i, start,
-                              [cmp, key](void* item) { return cmp(item, key) == 0; });
+    const int k = ListAccess::first_match(*this, start,
+                                          [cmp, key](void* item) { return cmp(item, key) == 0; });
     if (k < 0)
         return 0;
     if (index != nullptr)
@@ -730,12 +764,13 @@ int AMK_Lin_List::find(void* item, int* index) const
 {
     if (index == nullptr) {
         // Kept short: a lookup through an existing index is the call this member is for.
-        if (*hash == nullptr)
-            *hash = index_and_settle(head, tail, count, reversed != 0, crnt, crnt_i);
-        return HashTableAccess::get(**hash, item) != nullptr ? 1 : 0;
+        UTILHashTable* table = *hash;
+        if (table == nullptr)
+            table = ListAccess::index_and_settle(*this);
+        return HashTableAccess::get(*table, item) != nullptr ? 1 : 0;
     }
-    const int k = first_match(head, tail, count, reversed != 0, crnt, crnt_i, *index,
-                              [item](void* other) { return other == item; });
+    const int k = ListAccess::first_match(*this, *index,
+                                          [item](void* other) { return other == item; });
     if (k < 0)
         return 0;
     *index = k;
@@ -754,35 +789,26 @@ int AMK_Lin_List::remove(void* item, int* index)
 
 AMK_Lin_List& AMK_Lin_List::add(void* item)
 {
-    const bool had_index = *hash != nullptr;
-    if (find(item, nullptr) != 0)
-        return *this;
-    try {
+    NewIndexGuard made(hash);  // an index made by find() goes again if the push fails
+    if (find(item, nullptr) == 0)
         push(item);
-    } catch (...) {
-        if (!had_index) {  // the index was made for this call: the list ends as it was
-            delete *hash;
-            *hash = nullptr;
-        }
-        throw;
-    }
+    made.keep();
     return *this;
 }
 
 AMK_Lin_List& AMK_Lin_List::copy(const AMK_Lin_List& other)
 {
     const int n = other.count;
-    const int other_rev = other.reversed;
+    const bool other_rev = other.reversed != 0;
     Chain chain;
     copy_physical(chain, other.head, n);
     IndexBatch batch(*hash, count > 0);
-    batch.prepare(other_rev != 0 ? chain.last() : chain.first(), other_rev != 0, n);
+    batch.prepare(other_rev ? chain.last() : chain.first(), other_rev, n);
 
     // `other` may be this list: its cursor is parked before its nodes go, and set anew after.
-    park_at_logical_end(other.head, other.tail, n, other_rev, other.crnt, other.crnt_i);
-    release_nodes(tail, count);
-    reversed = other_rev;
-    adopt_chain(chain, reversed, head, tail, crnt, crnt_i, count);
+    ListAccess::park_at_logical_end(other);
+    reversed = other.reversed;
+    ListAccess::replace_nodes(*this, chain);
     batch.commit();
     return *this;
 }
@@ -795,14 +821,14 @@ AMK_Lin_List& AMK_Lin_List::push(const AMK_Lin_List& other)
     const bool rev = reversed != 0;
     const bool other_rev = other.reversed != 0;
     Chain chain;
-    AMK_Lin_Node* source = other_rev ? other.tail : other.head;
+    AMK_Lin_Node* source = ListAccess::front(other);
     for (int k = 0; k < n; ++k, source = logical_next(source, other_rev))
         chain.push(source->item, rev);
     IndexBatch batch(*hash, false);
     batch.prepare(chain.first_pushed(rev), rev, n);
 
-    park_at_logical_end(other.head, other.tail, n, other.reversed, other.crnt, other.crnt_i);
-    link_at_logical_end(chain, rev, head, tail, crnt, crnt_i, count);
+    ListAccess::park_at_logical_end(other);
+    ListAccess::link_at_logical_end(*this, chain);
     batch.commit();
     return *this;
 }
@@ -815,44 +841,36 @@ AMK_Lin_List& AMK_Lin_List::add(const AMK_Lin_List& other)
     const bool rev = reversed != 0;
     const bool other_rev = other.reversed != 0;
 
-    UTILHashTable* index = *hash;
-    const bool fresh = index == nullptr;
-    if (fresh)
-        index = build_index(rev ? tail : head, rev, count);
-    try {
-        // The items to append: those the index does not report and that did not come
-        // earlier in `other`.
-        Chain chain;
-        UTILHashTable picked;
-        AMK_Lin_Node* source = other_rev ? other.tail : other.head;
-        for (int k = 0; k < n; ++k, source = logical_next(source, other_rev)) {
-            void* const item = source->item;
-            if (index->get(item) != nullptr || picked.get(item) != nullptr)
-                continue;
-            AMK_Lin_Node* node = chain.push(item, rev);
-            picked.add(node, item);
-        }
-        const int added = chain.length();
-        // A fresh index is not the list's yet, so it can take the entries directly.
-        IndexBatch batch(fresh ? nullptr : index, false);
-        batch.prepare(chain.first_pushed(rev), rev, added);
-        if (fresh) {
-            AMK_Lin_Node* node = chain.first_pushed(rev);
-            for (int k = 0; k < added; ++k, node = logical_next(node, rev))
-                index->add(node, node->item);
-        }
+    NewIndexGuard made(hash);  // an index made here goes again if an allocation fails
+    if (made.fresh())
+        *hash = ListAccess::build_index(*this);
+    UTILHashTable& index = **hash;
 
-        park_at_logical_end(other.head, other.tail, n, other.reversed, other.crnt, other.crnt_i);
-        if (fresh) {
-            *hash = index;
-            park_at_logical_end(head, tail, count, reversed, crnt, crnt_i);
-        }
-        link_at_logical_end(chain, rev, head, tail, crnt, crnt_i, count);
-        batch.commit();
-    } catch (...) {
-        if (fresh && *hash != index)
-            delete index;
-        throw;
+    // The items to append: those the index does not report and that did not come earlier
+    // in `other`.
+    Chain chain;
+    UTILHashTable picked;
+    AMK_Lin_Node* source = ListAccess::front(other);
+    for (int k = 0; k < n; ++k, source = logical_next(source, other_rev)) {
+        void* const item = source->item;
+        if (index.get(item) != nullptr || picked.get(item) != nullptr)
+            continue;
+        AMK_Lin_Node* node = chain.push(item, rev);
+        picked.add(node, item);
     }
+    const int added = chain.length();
+    // A fresh index goes with the list if anything fails, so it can take the entries
+    // directly; an index the list had must stay as it was then.
+    IndexBatch batch(made.fresh() ? nullptr : &index, false);
+    batch.prepare(chain.first_pushed(rev), rev, added);
+    if (made.fresh())
+        enter_nodes(index, chain.first_pushed(rev), rev, added);
+
+    ListAccess::park_at_logical_end(other);
+    if (made.fresh())
+        ListAccess::park_at_logical_end(*this);  // where the build's walk would have stopped
+    ListAccess::link_at_logical_end(*this, chain);
+    batch.commit();
+    made.keep();
     return *this;
 }

@@ -4,8 +4,9 @@
 
 #include <cmath>
 
-#include <tavrel/constants.h>
+#include <tavrel/tolerances.h>
 #include <tavrel/transform.h>
+#include <tavrel/vector.h>
 
 #include "base/trig.h"
 #include "transform/transform_ops.h"

@@ -25,7 +25,8 @@ inline MKTransf present_or_identity(const MKTransf* t) { return t ? *t : identit
 
 // a * b: affine part a.A x b.A, translation (b.s * (a.t x b.A)) + b.t, scale b.s * a.s.
 // The reflect flags are truth values: two reflections cancel whatever non-zero values
-// they were stored with.
+// they were stored with. Forced inline: as plain inline, GCC keeps one out-of-line copy and
+// the exported products, compositions and factories call it.
 TAVREL_ALWAYS_INLINE MKTransf composed(const MKTransf& a, const MKTransf& b)
 {
     const MKMatrix& ba = b.get_affine_part();
@@ -43,7 +44,8 @@ TAVREL_ALWAYS_INLINE MKTransf composed(const MKTransf& a, const MKTransf& b)
 }
 
 // t.inverse(): the identity when the shear flag is set, else the pure translation by -t
-// composed with the transposed linear part and the reciprocal scale.
+// composed with the transposed linear part and the reciprocal scale. Forced inline for the
+// same reason as composed().
 TAVREL_ALWAYS_INLINE MKTransf inverted(const MKTransf& t)
 {
     if (t.get_shear_flag())
