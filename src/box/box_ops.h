@@ -5,7 +5,7 @@
 // header is not installed). A box is N ranges (3 for MKBox, 2 for MKParBox) and every
 // operation applies an interval rule of interval_ops.h to each axis in turn, unrolled
 // at compile time so that the ranges stay in registers. A result is written in one pass
-// over the whole box (write_value or write_back of interval_ops.h), never range by range.
+// over the whole box (write_value or write_back of range_store_ops.h), never range by range.
 //
 // The hull, intersection, overlap and containment take a fast path when every range of
 // both operands is finite and non-empty, the case of boxes built from points: the same
@@ -20,6 +20,7 @@
 
 #include "base/platform.h"
 #include "box/interval_ops.h"
+#include "box/range_store_ops.h"
 
 namespace tavrel::detail {
 

@@ -66,21 +66,24 @@ public:
         for (int j = 0; j < 3; ++j) m_t[j] = _mm_set1_pd(t.get_translation_part()[j]);
     }
 
-    // Transforms two adjacent elements of an array, whose six doubles lie contiguous at
-    // src, into the six doubles at dst. Reads all six before writing any, so dst may be
-    // src.
-    void apply(const double* src, double* dst) const
+    // Transforms the two elements whose six coordinates start at byte `src` of an array
+    // view (see transform_all) into the six at `dst`. Reads all six before writing any, so
+    // dst may be src.
+    void apply(const unsigned char* src, unsigned char* dst) const
     {
-        const __m128d x = _mm_set_pd(src[3], src[0]);
-        const __m128d y = _mm_set_pd(src[4], src[1]);
-        const __m128d z = _mm_set_pd(src[5], src[2]);
+        const __m128d m0 = _mm_loadu_pd(reinterpret_cast<const double*>(src));       // x0 y0
+        const __m128d m1 = _mm_loadu_pd(reinterpret_cast<const double*>(src + 16));  // z0 x1
+        const __m128d m2 = _mm_loadu_pd(reinterpret_cast<const double*>(src + 32));  // y1 z1
+        const __m128d x = _mm_shuffle_pd(m0, m1, 2);
+        const __m128d y = _mm_shuffle_pd(m0, m2, 1);
+        const __m128d z = _mm_shuffle_pd(m1, m2, 2);
         // rj = (coordinate j of element 0, coordinate j of element 1)
         const __m128d r0 = coordinate(x, y, z, 0);
         const __m128d r1 = coordinate(x, y, z, 1);
         const __m128d r2 = coordinate(x, y, z, 2);
-        _mm_storeu_pd(dst, _mm_unpacklo_pd(r0, r1));        // x0', y0'
-        _mm_storeu_pd(dst + 2, _mm_shuffle_pd(r2, r0, 2));  // z0', x1'
-        _mm_storeu_pd(dst + 4, _mm_unpackhi_pd(r1, r2));    // y1', z1'
+        _mm_storeu_pd(reinterpret_cast<double*>(dst), _mm_unpacklo_pd(r0, r1));         // x0', y0'
+        _mm_storeu_pd(reinterpret_cast<double*>(dst + 16), _mm_shuffle_pd(r2, r0, 2));  // z0', x1'
+        _mm_storeu_pd(reinterpret_cast<double*>(dst + 32), _mm_unpackhi_pd(r1, r2));    // y1', z1'
     }
 
 private:
@@ -106,8 +109,10 @@ template <bool scaled, bool translated, class V>
 std::size_t transform_pairs(const V* in, std::size_t count, const MKTransf& t, V* out)
 {
     const pair_kernel<scaled, translated> kernel(t);
+    const unsigned char* from = reinterpret_cast<const unsigned char*>(in);
+    unsigned char* to = reinterpret_cast<unsigned char*>(out);
     std::size_t i = 0;
-    for (; i + 1 < count; i += 2) kernel.apply(in[i].get_coords(), out[i].get_coords());
+    for (; i + 1 < count; i += 2) kernel.apply(from + i * sizeof(V), to + i * sizeof(V));
     return i;
 }
 #endif
@@ -124,8 +129,11 @@ void transform_all(const V* in, std::size_t count, const MKTransf* t, V* out)
     }
     std::size_t i = 0;
 #ifdef TAVREL_HAVE_SSE2
-    // Pairs are read and written as runs of six doubles: an element is its three
-    // coordinates and nothing else, so those of neighbours in an array are contiguous.
+    // The array view: an element is its three coordinates and nothing else, so the array
+    // is one run of 3 * count doubles, coordinate j of element i at byte 24 * i + 8 * j.
+    // The kernels address it through a byte pointer to the array and touch it only with
+    // unaligned SIMD loads and stores (which access memory as bytes), never through one
+    // element's coordinate pointer past its three doubles.
     static_assert(sizeof(V) == 3 * sizeof(double) && std::is_standard_layout<V>::value,
                   "elements must be three contiguous doubles");
     constexpr bool is_point = std::is_same<V, MKPosition>::value;
