@@ -32,10 +32,18 @@ using transform_kernel = std::size_t (*)(const unsigned char* in, std::size_t co
 
 // form[scaled][translated]: whether the scale, and the translation, take part. Points take
 // both, free vectors the scale, unit vectors neither; a scale of exactly 1 is left out.
+// far_form: the same for arrays much larger than the caches: the results are written with
+// stores that bypass the caches (so the CPU does not first read every output line), which
+// need `out` aligned to width * 8 bytes.
 struct transform_kernels {
     std::size_t width;
     transform_kernel form[2][2];
+    transform_kernel far_form[2][2];
 };
+
+// The output size, in bytes, from which the far forms are taken: well past a core's
+// second-level cache, where the output would not stay in the caches anyway.
+inline constexpr std::size_t far_output_bytes = std::size_t(4) << 20;
 
 extern const transform_kernels avx2_transform_kernels;
 extern const transform_kernels avx512_transform_kernels;

@@ -10,6 +10,7 @@
 // AVX2 and AVX-512 in files of their own, chosen at run time: base/cpu_features.h).
 
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 
 #include <tavrel/transform.h>
@@ -139,17 +140,38 @@ void transform_all(const V* in, std::size_t count, const MKTransf* t, V* out)
             for (int c = 0; c < 3; ++c) numbers.t[c] = t->get_translation_part()[c];
             const unsigned char* from = reinterpret_cast<const unsigned char*>(in);
             unsigned char* to = reinterpret_cast<unsigned char*>(out);
+            const auto pairs = [&](std::size_t n) {
+                i += scaled
+                         ? transform_steps<sse2_lanes, true, is_point>(from + i * sizeof(V), n,
+                                                                       numbers, to + i * sizeof(V))
+                         : transform_steps<sse2_lanes, false, is_point>(from + i * sizeof(V), n,
+                                                                        numbers,
+                                                                        to + i * sizeof(V));
+            };
             const transform_kernels* wide = wide_kernels(path);
-            if (wide && count >= wide->width)
-                i = wide->form[scaled][is_point](from, count, numbers, to);
-            const unsigned char* rest_in = from + i * sizeof(V);
-            unsigned char* rest_out = to + i * sizeof(V);
-            if (scaled)
-                i += transform_steps<sse2_lanes, true, is_point>(rest_in, count - i, numbers,
-                                                                 rest_out);
-            else
-                i += transform_steps<sse2_lanes, false, is_point>(rest_in, count - i, numbers,
-                                                                  rest_out);
+            if (wide && count >= 2 * wide->width) {
+                // First the elements before the first one whose output starts on a multiple
+                // of the vector's width (at most width - 1 of them: an array of doubles is
+                // 8-byte aligned): then no vector store spans two cache lines.
+                const std::size_t bytes = wide->width * sizeof(double);
+                std::size_t lead = 0;
+                while (lead < wide->width &&
+                       reinterpret_cast<std::uintptr_t>(to + lead * sizeof(V)) % bytes != 0)
+                    ++lead;
+                if (lead == wide->width)
+                    lead = 0;
+                pairs(lead);
+                if (i < lead) {
+                    out[i] = transformed(in[i], *t);
+                    ++i;
+                }
+                const bool far = count * sizeof(V) >= tavrel::detail::far_output_bytes &&
+                                 reinterpret_cast<std::uintptr_t>(to + i * sizeof(V)) % bytes == 0;
+                i += (far ? wide->far_form : wide->form)[scaled][is_point](from + i * sizeof(V),
+                                                                           count - i, numbers,
+                                                                           to + i * sizeof(V));
+            }
+            pairs(count - i);
         }
     }
 #endif

@@ -6,7 +6,8 @@
 // 3, ..., 21, the y 1, 4, ..., 22, the z 2, 5, ..., 23. Each coordinate vector takes a
 // two-source permute of the first two vectors for its first five or six lanes and a
 // merging permute of the third for the rest; the results go back by the same steps
-// reversed.
+// reversed. Arrays much larger than the caches are read in 32-byte halves and written with
+// stores that bypass the caches (see batch_kernels.h).
 
 #include <immintrin.h>
 
@@ -32,9 +33,27 @@ struct avx512_lanes {
 
     static void load(const unsigned char* at, vec& x, vec& y, vec& z)
     {
-        const vec in0 = _mm512_loadu_pd(reinterpret_cast<const double*>(at));
-        const vec in1 = _mm512_loadu_pd(reinterpret_cast<const double*>(at + 64));
-        const vec in2 = _mm512_loadu_pd(reinterpret_cast<const double*>(at + 128));
+        split(_mm512_loadu_pd(reinterpret_cast<const double*>(at)),
+              _mm512_loadu_pd(reinterpret_cast<const double*>(at + 64)),
+              _mm512_loadu_pd(reinterpret_cast<const double*>(at + 128)), x, y, z);
+    }
+
+    // From memory, each 64-byte vector is read as two 32-byte halves: on the development
+    // machine (AMD, Zen 5) 64-byte loads streaming from main memory came a third slower.
+    static vec load_halves(const unsigned char* at)
+    {
+        return _mm512_insertf64x4(_mm512_castpd256_pd512(
+                                      _mm256_loadu_pd(reinterpret_cast<const double*>(at))),
+                                  _mm256_loadu_pd(reinterpret_cast<const double*>(at + 32)), 1);
+    }
+
+    static void load_far(const unsigned char* at, vec& x, vec& y, vec& z)
+    {
+        split(load_halves(at), load_halves(at + 64), load_halves(at + 128), x, y, z);
+    }
+
+    static void split(vec in0, vec in1, vec in2, vec& x, vec& y, vec& z)
+    {
         // _mm512_set_epi64 lists lanes 7 down to 0.
         x = gather3(in0, in1, in2, _mm512_set_epi64(0, 0, 15, 12, 9, 6, 3, 0), 0xc0,
                     _mm512_set_epi64(5, 2, 0, 0, 0, 0, 0, 0));
@@ -46,16 +65,31 @@ struct avx512_lanes {
 
     static void store(unsigned char* at, vec x, vec y, vec z)
     {
+        vec out[3];
+        join(x, y, z, out);
+        for (int k = 0; k < 3; ++k)
+            _mm512_storeu_pd(reinterpret_cast<double*>(at + 64 * k), out[k]);
+    }
+
+    static void store_far(unsigned char* at, vec x, vec y, vec z)
+    {
+        vec out[3];
+        join(x, y, z, out);
+        for (int k = 0; k < 3; ++k)
+            _mm512_stream_pd(reinterpret_cast<double*>(at + 64 * k), out[k]);
+    }
+
+    static void fence() { _mm_sfence(); }
+
+    static void join(vec x, vec y, vec z, vec (&out)[3])
+    {
         // x0 y0 z0 x1 y1 z1 x2 y2 | z2 x3 y3 z3 x4 y4 z4 x5 | y5 z5 x6 y6 z6 x7 y7 z7
-        const vec out0 = gather3(x, y, z, _mm512_set_epi64(10, 2, 0, 9, 1, 0, 8, 0), 0x24,
-                                 _mm512_set_epi64(0, 0, 1, 0, 0, 0, 0, 0));
-        const vec out1 = gather3(x, z, y, _mm512_set_epi64(5, 12, 0, 4, 11, 0, 3, 10), 0x24,
-                                 _mm512_set_epi64(0, 0, 4, 0, 0, 3, 0, 0));
-        const vec out2 = gather3(y, z, x, _mm512_set_epi64(15, 7, 0, 14, 6, 0, 13, 5), 0x24,
-                                 _mm512_set_epi64(0, 0, 7, 0, 0, 6, 0, 0));
-        _mm512_storeu_pd(reinterpret_cast<double*>(at), out0);
-        _mm512_storeu_pd(reinterpret_cast<double*>(at + 64), out1);
-        _mm512_storeu_pd(reinterpret_cast<double*>(at + 128), out2);
+        out[0] = gather3(x, y, z, _mm512_set_epi64(10, 2, 0, 9, 1, 0, 8, 0), 0x24,
+                         _mm512_set_epi64(0, 0, 1, 0, 0, 0, 0, 0));
+        out[1] = gather3(x, z, y, _mm512_set_epi64(5, 12, 0, 4, 11, 0, 3, 10), 0x24,
+                         _mm512_set_epi64(0, 0, 4, 0, 0, 3, 0, 0));
+        out[2] = gather3(y, z, x, _mm512_set_epi64(15, 7, 0, 14, 6, 0, 13, 5), 0x24,
+                         _mm512_set_epi64(0, 0, 7, 0, 0, 6, 0, 0));
     }
 };
 
