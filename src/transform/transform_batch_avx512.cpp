@@ -42,9 +42,9 @@ struct avx512_lanes {
     // machine (AMD, Zen 5) 64-byte loads streaming from main memory came a third slower.
     static vec load_halves(const unsigned char* at)
     {
-        return _mm512_insertf64x4(_mm512_castpd256_pd512(
-                                      _mm256_loadu_pd(reinterpret_cast<const double*>(at))),
-                                  _mm256_loadu_pd(reinterpret_cast<const double*>(at + 32)), 1);
+        return _mm512_mask_broadcast_f64x4(
+            _mm512_castpd256_pd512(_mm256_loadu_pd(reinterpret_cast<const double*>(at))), 0xf0,
+            _mm256_loadu_pd(reinterpret_cast<const double*>(at + 32)));
     }
 
     static void load_far(const unsigned char* at, vec& x, vec& y, vec& z)
