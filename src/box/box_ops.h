@@ -249,9 +249,11 @@ TAVREL_ALWAYS_INLINE int fast_hull_run(ranges_of<Box>& h, const Box* boxes, int 
     return plain_hull_run(h, boxes, k, count);
 }
 
-// h |= boxes[i] for i = 0 .. count - 1, h the ranges of a box.
+// h |= boxes[i] for i = 0 .. count - 1 (count >= 1), h the ranges of a box: runs of the fast
+// path, and the rule of `|=` for each box that leaves it. Kept out of its callers, so that
+// the short form below keeps a call's set-up as small as that of `|=`.
 template <class Box>
-TAVREL_ALWAYS_INLINE ranges_of<Box> hull_with(ranges_of<Box> h, const Box* boxes, int count)
+TAVREL_NOINLINE ranges_of<Box> hull_with_runs(ranges_of<Box> h, const Box* boxes, int count)
 {
     int k = 0;
     while (k < count) {
@@ -264,6 +266,30 @@ TAVREL_ALWAYS_INLINE ranges_of<Box> hull_with(ranges_of<Box> h, const Box* boxes
         each_axis<axis_count<Box>>([&](auto i) { h.axis[i] = hull(h.axis[i], b.axis[i]); });
         ++k;
     }
+    return h;
+}
+
+// The runs are for arrays: fewer boxes than this take the rule of `|=` box by box, so that a
+// call for one box costs what `|=` costs.
+inline constexpr int k_short_hull = 4;
+
+// acc.hull_with(boxes, count) for any count but 1: a few boxes take |= itself.
+template <class Box>
+TAVREL_NOINLINE Box& hull_with_array(Box& acc, const Box* boxes, int count)
+{
+    if (count >= k_short_hull)
+        store(acc, hull_with_runs(load(acc), boxes, count));
+    else
+        for (int k = 0; k < count; ++k) acc |= boxes[k];
+    return acc;
+}
+
+template <class Box>
+TAVREL_ALWAYS_INLINE ranges_of<Box> hull_with(ranges_of<Box> h, const Box* boxes, int count)
+{
+    if (count >= k_short_hull)
+        return hull_with_runs(h, boxes, count);
+    for (int k = 0; k < count; ++k) h = hull(h, load(boxes[k]));
     return h;
 }
 

@@ -107,10 +107,11 @@ const transform_kernels* wide_kernels(simd_path path)
 // no element's coordinates are reached through another element's.
 //
 // The widest path takes the longest run of whole steps, SSE2 pairs the rest, and the last
-// odd element takes the per-call formula. A single element takes it at once, without
-// looking at the path: a call for one element costs what the per-call form costs.
+// odd element takes the per-call formula. A single element takes it at once in the exported
+// function (batch, below), without looking at the path and without this function's
+// set-up: a call for one element costs what the per-call form costs.
 template <class V>
-void transform_all(const V* in, std::size_t count, const MKTransf* t, V* out)
+TAVREL_NOINLINE void transform_all(const V* in, std::size_t count, const MKTransf* t, V* out)
 {
     if (!t) {
         if (out != in)
@@ -259,20 +260,30 @@ const MKUnitVector& MKUnitVector::operator*=(const MKTransf& t)
     return *this;
 }
 
+namespace {
+
+template <class V>
+TAVREL_ALWAYS_INLINE void batch(const V* in, int count, const MKTransf* t, V* out)
+{
+    if (count == 1 && t)
+        *out = transformed(*in, *t);
+    else if (count > 0)
+        transform_all(in, static_cast<std::size_t>(count), t, out);
+}
+
+}  // namespace
+
 void MKTransformPositions(const MKPosition* in, int count, const MKTransf* t, MKPosition* out)
 {
-    if (count > 0)
-        transform_all(in, static_cast<std::size_t>(count), t, out);
+    batch(in, count, t, out);
 }
 
 void MKTransformVectors(const MKVector* in, int count, const MKTransf* t, MKVector* out)
 {
-    if (count > 0)
-        transform_all(in, static_cast<std::size_t>(count), t, out);
+    batch(in, count, t, out);
 }
 
 void MKTransformUnitVectors(const MKUnitVector* in, int count, const MKTransf* t, MKUnitVector* out)
 {
-    if (count > 0)
-        transform_all(in, static_cast<std::size_t>(count), t, out);
+    batch(in, count, t, out);
 }
