@@ -80,7 +80,6 @@ struct sse2_lanes {
         _mm_storeu_pd(reinterpret_cast<double*>(at + 32), _mm_unpackhi_pd(y, z));    // y1 z1
     }
 };
-#endif
 
 // The kernels of the wider paths, or null for a path without its own.
 const transform_kernels* wide_kernels(simd_path path)
@@ -96,6 +95,7 @@ const transform_kernels* wide_kernels(simd_path path)
     (void)path;
     return nullptr;
 }
+#endif
 
 // in[i] * t into out[i] for every i. Each element (each step of a vector kernel) is read
 // whole before its result is written, so out may be in; *t must not overlap out.
