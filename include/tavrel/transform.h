@@ -162,8 +162,9 @@ TAVREL_EXPORT MKUnitVector operator*(const MKUnitVector& u, const MKTransf* t);
 // of the per-call form above, in one call. A null t is the identity: the elements are
 // copied unchanged. `out` may be `in` itself, which transforms the array in place;
 // otherwise the two arrays must not overlap, and neither may overlap *t. A count of 0 or
-// less reads and writes nothing (counts are int, as for the other arrays of the interface). Cost: linear in count, and on long arrays about half that of
-// one call per element.
+// less reads and writes nothing (counts are int, as for the other arrays of the interface).
+// Cost: linear in count; on long arrays a fraction of one call per element, with the widest
+// vectors the CPU offers (chosen at the first call; the README's "Batch forms").
 TAVREL_EXPORT void MKTransformPositions(const MKPosition* in, int count, const MKTransf* t,
                                         MKPosition* out);
 TAVREL_EXPORT void MKTransformVectors(const MKVector* in, int count, const MKTransf* t,
