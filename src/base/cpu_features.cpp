@@ -6,6 +6,12 @@
 // registers and both halves of the upper ZMM state). A CPU that has AVX-512 under an
 // operating system that does not save those registers runs the AVX2 path.
 
+// std::getenv is read once, before any thread could change the environment; the Microsoft
+// C runtime's headers would otherwise mark it deprecated.
+#if defined(_MSC_VER) && !defined(_CRT_SECURE_NO_WARNINGS)
+#define _CRT_SECURE_NO_WARNINGS
+#endif
+
 #include "base/cpu_features.h"
 
 #include <cstdlib>
@@ -95,9 +101,6 @@ simd_path widest_available() { return simd_path::none; }
 // TAVREL_SIMD, when set to the name of a path; otherwise the widest.
 simd_path requested()
 {
-#if defined(_MSC_VER)
-#pragma warning(suppress : 4996)  // getenv: read once, before any thread could set it
-#endif
     const char* name = std::getenv("TAVREL_SIMD");
     if (!name)
         return simd_path::avx512;
