@@ -43,12 +43,19 @@ if(NOT TAVREL_PORTABLE AND CMAKE_SIZEOF_VOID_P EQUAL 8
   endif()
 endif()
 
+# Every source of the project learns which kernels the library holds (the choice in
+# src/base/cpu_features.cpp and the callers in the rooms need it): TAVREL_HAVE_<isa>_KERNELS.
+foreach(isa IN ITEMS AVX2 AVX512)
+  if(TAVREL_SIMD_FLAGS_${isa})
+    add_compile_definitions(TAVREL_HAVE_${isa}_KERNELS)
+  endif()
+endforeach()
+
 # tavrel_simd_sources(<target> AVX2|AVX512 <sources>...)
 #
-# Adds the sources to the target, compiled with the instruction set's flags, and tells the
-# target's other sources that they are there (TAVREL_HAVE_<isa>_KERNELS). Does nothing
-# where the instruction set is not available to this build. Relative paths are taken from
-# the calling directory.
+# Adds the sources to the target (the library, or the object library of their room),
+# compiled with the instruction set's flags. Does nothing where the instruction set is not
+# available to this build. Relative paths are taken from the calling directory.
 function(tavrel_simd_sources target isa)
   if(NOT TAVREL_SIMD_FLAGS_${isa})
     return()
@@ -57,5 +64,4 @@ function(tavrel_simd_sources target isa)
   set_source_files_properties(${sources} TARGET_DIRECTORY ${target}
     PROPERTIES COMPILE_OPTIONS "${TAVREL_SIMD_FLAGS_${isa}}")
   target_sources(${target} PRIVATE ${sources})
-  target_compile_definitions(${target} PRIVATE TAVREL_HAVE_${isa}_KERNELS)
 endfunction()
