@@ -38,11 +38,12 @@ MKParBox& MKParBox::operator|=(const MKParBox& b)
 
 MKParBox& MKParBox::hull_with(const MKParBox* boxes, int count)
 {
-    // One box: |= itself (the box is then read field by field, as |= wrote it), with no
-    // set-up of the array form.
-    if (count == 1)
-        return *this |= boxes[0];
-    return rules::hull_with_array(*this, boxes, count);
+    // One box: the body of |= (the box is then read field by field, as |= wrote it), with
+    // no set-up of the array form.
+    if (count != 1)
+        return rules::hull_with_array(*this, boxes, count);
+    store(*this, rules::hull(load(*this), load(boxes[0])));
+    return *this;
 }
 
 MKParBox& MKParBox::operator&=(const MKParBox& b)
