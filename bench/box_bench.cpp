@@ -6,7 +6,9 @@
 // counts: 72 bytes per MKBox against 48 per plain box.
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -94,6 +96,18 @@ void hull_copy_or_assign_tavrel(benchmark::State& state)
             copy |= b;
             hull = copy;
         }
+        benchmark::DoNotOptimize(hull);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// One batch call per box, for the cost of a call for one box beside `hull |= b`.
+void hull_batch_of_one_tavrel(benchmark::State& state)
+{
+    const std::vector<MKBox> boxes = random_boxes(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        MKBox hull;
+        for (const MKBox& b : boxes) hull.hull_with(&b, 1);
         benchmark::DoNotOptimize(hull);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -222,8 +236,18 @@ void projected_box_tavrel(benchmark::State& state)
 // <workload>/<implementation>/<N>, the N given as the argument.
 void sizes(benchmark::internal::Benchmark* b) { b->Arg(k_in_cache)->Arg(k_large); }
 
+#ifndef TAVREL_BENCH_PEERS_ONLY
 BENCHMARK(hull_or_assign_tavrel)->Name("hull_or_assign/tavrel")->Apply(sizes);
-BENCHMARK(hull_batch_tavrel)->Name("hull_or_assign/tavrel_batch")->Apply(sizes);
+// tavrel_batch, or tavrel_batch_<path> in a run with TAVREL_SIMD set (scripts/bench.sh runs
+// it once more with TAVREL_SIMD=sse2).
+const bool batch_rows = [] {
+    const char* path = std::getenv("TAVREL_SIMD");
+    const std::string name = std::string("hull_or_assign/tavrel_batch") +
+                             (path ? std::string("_") + path : "");
+    benchmark::RegisterBenchmark(name.c_str(), hull_batch_tavrel)->Apply(sizes);
+    return true;
+}();
+BENCHMARK(hull_batch_of_one_tavrel)->Name("hull_or_assign/tavrel_batch_of_one")->Arg(k_in_cache);
 BENCHMARK(hull_plain)->Name("hull_or_assign/plain")->Apply(sizes);
 BENCHMARK(hull_or_tavrel)->Name("hull_or/tavrel")->Apply(sizes);
 BENCHMARK(hull_copy_or_assign_tavrel)->Name("hull_or/tavrel_copy_or_assign")->Apply(sizes);
@@ -234,5 +258,10 @@ BENCHMARK(box_overlap_tavrel)->Name("box_overlap/tavrel")->Arg(k_box_count);
 BENCHMARK(box_intersection_tavrel)->Name("box_intersection/tavrel")->Arg(k_box_count);
 BENCHMARK(box_extent_tavrel)->Name("box_extent/tavrel")->Arg(k_box_count);
 BENCHMARK(projected_box_tavrel)->Name("projected_box/tavrel")->Arg(k_box_count);
+#else
+// Built with -O3 -march=native: the plain loop as a compiler given every instruction set of
+// this machine makes it.
+BENCHMARK(hull_plain)->Name("hull_or_assign/plain_native")->Apply(sizes);
+#endif
 
 }  // namespace

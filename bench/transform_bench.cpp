@@ -5,10 +5,14 @@
 // half of a 48 KB cache, so that the stack and the harness fit beside them; at 1024 the
 // two arrays alone fill such a cache and the timings swing with where their pages land)
 // and over arrays that do not (1e6). The data are built once from a fixed seed, so every
-// run measures the same work.
+// run measures the same work. Compiled a second time with -O3 -march=native (and
+// contraction) for Eigen's rows alone (TAVREL_BENCH_PEERS_ONLY: eigen_native), the way
+// performance-minded users build it.
 
 #include <cstddef>
+#include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -42,6 +46,7 @@ std::vector<V> random_values(std::size_t count)
     return values;
 }
 
+#ifndef TAVREL_BENCH_PEERS_ONLY
 // One call per element, the result assigned into the output array as a caller would.
 template <class V>
 void per_call(benchmark::State& state)
@@ -87,6 +92,8 @@ void batch(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(count));
 }
+
+#endif
 
 #ifdef TAVREL_HAVE_EIGEN
 // The same numbers in Eigen's column-vector convention: p x A is transpose(A) * p.
@@ -135,18 +142,60 @@ void eigen_loop(benchmark::State& state)
 
 void sizes(benchmark::internal::Benchmark* b) { b->Arg(512)->Arg(1000000); }
 
+#ifndef TAVREL_BENCH_PEERS_ONLY
+// One batch call per element, for the cost of a call for one element beside the per-call
+// form (point_transform/tavrel).
+void batch_one_by_one(benchmark::State& state)
+{
+    const std::size_t count = static_cast<std::size_t>(state.range(0));
+    const std::vector<MKPosition> in = random_values<MKPosition>(count);
+    std::vector<MKPosition> out(count);
+    const MKTransf t = rigid_transform();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i) MKTransformPositions(&in[i], 1, &t, &out[i]);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(count));
+}
+
 BENCHMARK(per_call<MKPosition>)->Name("point_transform/tavrel")->Apply(sizes);
 BENCHMARK(per_call<MKVector>)->Name("vector_transform/tavrel")->Apply(sizes);
 BENCHMARK(per_call<MKUnitVector>)->Name("unit_vector_transform/tavrel")->Apply(sizes);
-BENCHMARK(batch<MKPosition, batch_points>)->Name("point_transform/tavrel_batch")->Apply(sizes);
-BENCHMARK(batch<MKVector, batch_vectors>)->Name("vector_transform/tavrel_batch")->Apply(sizes);
-BENCHMARK(batch<MKUnitVector, batch_unit_vectors>)
-    ->Name("unit_vector_transform/tavrel_batch")
-    ->Apply(sizes);
+BENCHMARK(batch_one_by_one)->Name("point_transform/tavrel_batch_of_one")->Arg(512);
+
+// The batch rows are named tavrel_batch, or tavrel_batch_<path> in a run with TAVREL_SIMD set
+// (scripts/bench.sh runs them once more with TAVREL_SIMD=sse2).
+const std::string batch_name(const char* workload)
+{
+    const char* path = std::getenv("TAVREL_SIMD");
+    return std::string(workload) + "/tavrel_batch" + (path ? std::string("_") + path : "");
+}
+
+const bool batch_rows = [] {
+    benchmark::RegisterBenchmark(batch_name("point_transform").c_str(),
+                                 batch<MKPosition, batch_points>)
+        ->Apply(sizes);
+    benchmark::RegisterBenchmark(batch_name("vector_transform").c_str(),
+                                 batch<MKVector, batch_vectors>)
+        ->Apply(sizes);
+    benchmark::RegisterBenchmark(batch_name("unit_vector_transform").c_str(),
+                                 batch<MKUnitVector, batch_unit_vectors>)
+        ->Apply(sizes);
+    return true;
+}();
+#endif
+
 #ifdef TAVREL_HAVE_EIGEN
-BENCHMARK(eigen_loop<false>)->Name("point_transform/eigen")->Apply(sizes);
-BENCHMARK(eigen_loop<true>)->Name("vector_transform/eigen")->Apply(sizes);
-BENCHMARK(eigen_loop<true>)->Name("unit_vector_transform/eigen")->Apply(sizes);
+// In the program built with -O3 -march=native (and contraction), the rows are eigen_native.
+#ifdef TAVREL_BENCH_PEERS_ONLY
+#define TAVREL_EIGEN_ROW(workload) workload "/eigen_native"
+#else
+#define TAVREL_EIGEN_ROW(workload) workload "/eigen"
+#endif
+BENCHMARK(eigen_loop<false>)->Name(TAVREL_EIGEN_ROW("point_transform"))->Apply(sizes);
+BENCHMARK(eigen_loop<true>)->Name(TAVREL_EIGEN_ROW("vector_transform"))->Apply(sizes);
+BENCHMARK(eigen_loop<true>)->Name(TAVREL_EIGEN_ROW("unit_vector_transform"))->Apply(sizes);
 #endif
 
 }  // namespace

@@ -99,3 +99,24 @@ function(tavrel_register_tests name)
       PROPERTIES TIMEOUT 120 LABELS ${name})
   endif()
 endfunction()
+
+# tavrel_add_path_tests(<program> <test suite>)
+#
+# Registers the GoogleTest suite <test suite> of <program> once for each vector path of the
+# batch forms narrower than the widest, forced with TAVREL_SIMD, as <program>.<suite>.<path>:
+# `none` is the plain C++ of other CPUs, then sse2 and avx2 (a path the machine lacks runs
+# the widest it has). Nothing in a portable build, which has the plain path only.
+function(tavrel_add_path_tests program suite)
+  if(NOT TAVREL_CAN_RUN_TESTS OR TAVREL_PORTABLE OR NOT TAVREL_SIMD_FLAGS_AVX2)
+    return()
+  endif()
+  foreach(path IN ITEMS none sse2 avx2)
+    add_test(NAME ${program}.${suite}.${path}
+      COMMAND ${program} --gtest_filter=${suite}*.*)
+    set_tests_properties(${program}.${suite}.${path} PROPERTIES
+      ENVIRONMENT TAVREL_SIMD=${path} TIMEOUT 120
+      # A filter that matched nothing would pass too: at least one test must have run.
+      PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [1-9]"
+      FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+  endforeach()
+endfunction()

@@ -37,4 +37,13 @@ while IFS= read -r program; do
   fi
 done <"$build_dir/bench/programs.txt"
 
+# The batch rows once more on the SSE2 path, the x86-64 baseline (rows tavrel_batch_sse2).
+for name in tavrel_transform_bench tavrel_box_bench; do
+  echo "=== $name, TAVREL_SIMD=sse2" >&2
+  TAVREL_SIMD=sse2 "$build_dir/bench/$name" --benchmark_filter=tavrel_batch \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results/${name}_sse2.json" --benchmark_out_format=json "$@" \
+    >"$results/${name}_sse2.log" 2>&1 || { cat "$results/${name}_sse2.log" >&2; exit 1; }
+done
+
 /usr/bin/python3 scripts/bench-table.py "$results"/*.json

@@ -199,7 +199,8 @@ TAVREL_EXPORT MKUnitVector operator*(const MKUnitVector& u, const MKTransf* t);
 /// unchanged. `out` may be `in` itself, which transforms the array in place; otherwise the
 /// two arrays must not overlap, and neither may overlap *t. A count of 0 or less reads and
 /// writes nothing (counts are int, as for the other arrays of the interface). Cost: linear
-/// in count, and on long arrays about half that of one call per element.
+/// in count; on long arrays a fraction of one call per element, with the widest vectors the
+/// CPU offers (chosen at the first call; see the guide's performance page).
 ///@{
 
 /// Applies *t to every element of an array: out[i] = in[i] * *t.

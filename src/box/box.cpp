@@ -52,8 +52,11 @@ MKBox& MKBox::operator|=(const MKBox& b)
 
 MKBox& MKBox::hull_with(const MKBox* boxes, int count)
 {
-    if (count > 0)
-        store(*this, rules::hull_with(load(*this), boxes, count));
+    // One box: the body of |= (the box is then read field by field, as |= wrote it), with
+    // no set-up of the array form.
+    if (count != 1)
+        return rules::hull_with_array(*this, boxes, count);
+    store(*this, rules::hull(load(*this), load(boxes[0])));
     return *this;
 }
 

@@ -5,7 +5,7 @@
 // header is not installed). A box is N ranges (3 for MKBox, 2 for MKParBox) and every
 // operation applies an interval rule of interval_ops.h to each axis in turn, unrolled
 // at compile time so that the ranges stay in registers. A result is written in one pass
-// over the whole box (write_value or write_back of interval_ops.h), never range by range.
+// over the whole box (write_value or write_back of range_store_ops.h), never range by range.
 //
 // The hull, intersection, overlap and containment take a fast path when every range of
 // both operands is finite and non-empty, the case of boxes built from points: the same
@@ -18,8 +18,11 @@
 
 #include <tavrel/box.h>
 
+#include "base/cpu_features.h"
 #include "base/platform.h"
+#include "box/hull_kernels.h"
 #include "box/interval_ops.h"
+#include "box/range_store_ops.h"
 
 namespace tavrel::detail {
 
@@ -139,12 +142,28 @@ constexpr std::size_t axis_count = sizeof(ranges_of<Box>::axis) / sizeof(range);
 // non-empty on every axis, into a hull h that is so too. Returns the index of the first
 // box not taken (count when all were). A hull of finite non-empty ranges is finite and
 // non-empty again (a NaN bound makes no range empty), so only the next box is tested.
+//
+// Three forms of it: the plain C++ one, which every CPU runs; SSE2 pairs; and the AVX-512
+// kernel of hull_avx512.cpp. The path is chosen by base/cpu_features.h (the AVX2 path, which
+// has no hull kernel of its own, takes the SSE2 one).
+template <class Box>
+TAVREL_ALWAYS_INLINE int plain_hull_run(ranges_of<Box>& h, const Box* boxes, int k, int count)
+{
+    for (; k < count; ++k) {
+        const ranges_of<Box> b = load(boxes[k]);
+        if (!all_finite_nonempty(b))
+            break;
+        each_axis<axis_count<Box>>([&](auto i) { h.axis[i] = fast_hull(h.axis[i], b.axis[i]); });
+    }
+    return k;
+}
+
 #ifdef TAVREL_HAVE_SSE2
 // Each range of h is a [low, high] pair in a vector register, and each box's range is read
 // as such a pair: min_pd gives b.low < h.low ? b.low : h.low in the low lane and max_pd
 // b.high > h.high ? b.high : h.high in the high lane, the fast_hull rule lane by lane.
 template <class Box>
-TAVREL_ALWAYS_INLINE int fast_hull_run(ranges_of<Box>& h, const Box* boxes, int k, int count)
+TAVREL_ALWAYS_INLINE int sse2_hull_run(ranges_of<Box>& h, const Box* boxes, int k, int count)
 {
     constexpr std::size_t n = axis_count<Box>;
     __m128d pair[n];
@@ -201,23 +220,40 @@ TAVREL_ALWAYS_INLINE int fast_hull_run(ranges_of<Box>& h, const Box* boxes, int 
     });
     return k;
 }
-#else
+#endif
+
 template <class Box>
 TAVREL_ALWAYS_INLINE int fast_hull_run(ranges_of<Box>& h, const Box* boxes, int k, int count)
 {
-    for (; k < count; ++k) {
-        const ranges_of<Box> b = load(boxes[k]);
-        if (!all_finite_nonempty(b))
-            break;
-        each_axis<axis_count<Box>>([&](auto i) { h.axis[i] = fast_hull(h.axis[i], b.axis[i]); });
+#ifdef TAVREL_HAVE_SSE2
+    const simd_path path = batch_simd_path();
+#ifdef TAVREL_HAVE_AVX512_KERNELS
+    // Short runs stay inline: a call for a few boxes costs no more than that many |=.
+    if (path == simd_path::avx512 && count - k >= 8) {
+        constexpr std::size_t n = axis_count<Box>;
+        double lows[n], highs[n];
+        each_axis<n>([&](auto i) {
+            lows[i] = h.axis[i].low;
+            highs[i] = h.axis[i].high;
+        });
+        const hull_kernel run = n == 3 ? avx512_hull_kernels.box : avx512_hull_kernels.par_box;
+        k = static_cast<int>(run(lows, highs, reinterpret_cast<const unsigned char*>(boxes),
+                                 static_cast<std::size_t>(k), static_cast<std::size_t>(count)));
+        each_axis<n>([&](auto i) { h.axis[i] = {lows[i], highs[i], MK_INTERVAL_FINITE}; });
+        return k;
     }
-    return k;
-}
 #endif
+    if (path != simd_path::none)
+        return sse2_hull_run(h, boxes, k, count);
+#endif
+    return plain_hull_run(h, boxes, k, count);
+}
 
-// h |= boxes[i] for i = 0 .. count - 1, h the ranges of a box.
+// h |= boxes[i] for i = 0 .. count - 1 (count >= 1), h the ranges of a box: runs of the fast
+// path, and the rule of `|=` for each box that leaves it. Kept out of its callers, so that
+// the short form below keeps a call's set-up as small as that of `|=`.
 template <class Box>
-TAVREL_ALWAYS_INLINE ranges_of<Box> hull_with(ranges_of<Box> h, const Box* boxes, int count)
+TAVREL_NOINLINE ranges_of<Box> hull_with_runs(ranges_of<Box> h, const Box* boxes, int count)
 {
     int k = 0;
     while (k < count) {
@@ -230,6 +266,30 @@ TAVREL_ALWAYS_INLINE ranges_of<Box> hull_with(ranges_of<Box> h, const Box* boxes
         each_axis<axis_count<Box>>([&](auto i) { h.axis[i] = hull(h.axis[i], b.axis[i]); });
         ++k;
     }
+    return h;
+}
+
+// The runs are for arrays: fewer boxes than this take the rule of `|=` box by box, so that a
+// call for one box costs what `|=` costs.
+inline constexpr int k_short_hull = 4;
+
+// acc.hull_with(boxes, count) for any count but 1: a few boxes take |= itself.
+template <class Box>
+TAVREL_NOINLINE Box& hull_with_array(Box& acc, const Box* boxes, int count)
+{
+    if (count >= k_short_hull)
+        store(acc, hull_with_runs(load(acc), boxes, count));
+    else
+        for (int k = 0; k < count; ++k) acc |= boxes[k];
+    return acc;
+}
+
+template <class Box>
+TAVREL_ALWAYS_INLINE ranges_of<Box> hull_with(ranges_of<Box> h, const Box* boxes, int count)
+{
+    if (count >= k_short_hull)
+        return hull_with_runs(h, boxes, count);
+    for (int k = 0; k < count; ++k) h = hull(h, load(boxes[k]));
     return h;
 }
 

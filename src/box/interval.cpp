@@ -12,6 +12,7 @@
 #include <tavrel/interval.h>
 
 #include "box/interval_ops.h"
+#include "box/range_store_ops.h"
 
 using tavrel::detail::has_high;
 using tavrel::detail::has_low;
