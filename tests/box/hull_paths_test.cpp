@@ -17,6 +17,7 @@
 
 #include "box/box_types.h"
 #include "support/bit_exact.h"
+#include "support/expect_bits.h"
 #include "support/hostile_doubles.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include <tavrel/transform.h>
 
 #include "support/bit_exact.h"
+#include "support/expect_bits.h"
 #include "support/hostile_doubles.h"
 
 namespace {
