@@ -14,6 +14,7 @@
 
 #include "base/cpu_features.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -126,10 +127,18 @@ simd_path choose()
 
 }  // namespace
 
+// The choice is cached in a constant-initialised atomic rather than a function-local static,
+// so that no initialisation guard is needed: threads that make their first call at the same
+// time may each work it out, and all find the same answer.
 simd_path batch_simd_path()
 {
-    static const simd_path path = choose();
-    return path;
+    static std::atomic<int> cached{-1};
+    int path = cached.load(std::memory_order_relaxed);
+    if (path < 0) {
+        path = static_cast<int>(choose());
+        cached.store(path, std::memory_order_relaxed);
+    }
+    return static_cast<simd_path>(path);
 }
 
 }  // namespace tavrel::detail

@@ -22,8 +22,9 @@ enum class simd_path : int {
 // has and that the operating system saves the registers of (cpuid and xgetbv), lowered to
 // the one named by the environment variable TAVREL_SIMD when it is set to `none`, `sse2`,
 // `avx2` or `avx512` (for tests and benchmarks; a wider path than the machine has, or any
-// other value, changes nothing). Decided once, at the first call, thread-safely; every later
-// call is one load and a test.
+// other value, changes nothing). Decided at the first call (threads making their first
+// calls together may each decide, with the same answer); every later call is one load and a
+// test.
 simd_path batch_simd_path();
 
 }  // namespace tavrel::detail
