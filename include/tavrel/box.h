@@ -15,8 +15,9 @@
 // static members intersection(), overlap() and contains(). Beware that `pa && pb` with two
 // pointers is the built-in test of the pointers, not overlap. Nothing allocates or fails.
 
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
+
 #include <tavrel/detail/arithmetic_operand.h>
-#include <tavrel/export.h>
 #include <tavrel/interval.h>
 #include <tavrel/parameter.h>
 #include <tavrel/vector.h>
