@@ -9,11 +9,22 @@
 #define PI_2 6.28
 #define DEGREE_TO_RADIAN 0.0175
 #define RADIAN_TO_DEGREE 57.3
+// As <windows.h> has them, when GoogleTest has not brought them in already.
+#ifndef min
 #define min(a, b) (((a) < (b)) ? (a) : (b))
+#endif
+#ifndef max
 #define max(a, b) (((a) > (b)) ? (a) : (b))
+#endif
+#ifndef near
 #define near
+#endif
+#ifndef far
 #define far
+#endif
+#ifndef small
 #define small char
+#endif
 #define None 0L
 #define Bool int
 #define True 1
