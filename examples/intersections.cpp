@@ -39,13 +39,18 @@ void demo_intersections()
     std::printf("  circle of radius 2 in z = 0 cut by plane x = 1: %d point(s)\n", n);
     for (int i = 0; i < n; ++i) print_point(i == 0 ? "first " : "second", cut[i]);
 
-    // x * x - 3 * x + 2 = 0. The result says what x holds; the count is only written by the
-    // degenerate cases, so it keeps the value it had here.
+    // x * x - 3 * x + 2 = 0. The result says what x holds (1: two distinct roots). The count
+    // is written only when a coefficient is near zero, so here it keeps the caller's -1.
     double x[2] = {0.0, 0.0};
     int count = -1;
-    const int result = roots(1, -3, 2, x, &count);
-    std::printf("  roots of x^2 - 3x + 2: result %d (two distinct roots), x = %g and %g,"
-                " count still %d\n",
+    int result = roots(1, -3, 2, x, &count);
+    std::printf("  roots of x^2 - 3x + 2: result %d (two distinct roots), x = %g and %g\n", result,
+                x[0], x[1]);
+    std::printf("    count %d: left as the caller set it, no coefficient is near zero\n", count);
+    // x * x - 4 = 0 has b = 0, a degenerate case: it writes the count.
+    count = -1;
+    result = roots(1, 0, -4, x, &count);
+    std::printf("  roots of x^2 - 4: result %d, x = %g and %g, count %d (written: b is zero)\n",
                 result, x[0], x[1], count);
     std::printf("\n");
 }

@@ -10,10 +10,6 @@
 
 namespace {
 
-// For display only: the rounding left by sin and cos (cos(PI_by_2) is about -3.5e-15) would
-// otherwise print as -0.0000.
-double shown(double x) { return x < 1e-12 && x > -1e-12 ? 0.0 : x; }
-
 void print(const char* what, const MKVector& v)
 {
     std::printf("  %-28s (%9.4f, %9.4f, %9.4f), length %.4f\n", what, shown(v.x()), shown(v.y()),
@@ -62,4 +58,6 @@ void demo_transforms()
                 GetScaleTransf(2, 3, 6).inverse() == MKTransf() ? "yes" : "no");
     std::printf("\n");
     both.debug("  placed and turned (rotate, reflect and shear flags are not printed):", stdout);
+    std::printf("  (-0.000000 in the dump: about -3.5e-15, the cosine of PI_by_2, which lies a\n"
+                "   little above pi / 2; the dump shows the stored values, sign included)\n\n");
 }

@@ -29,7 +29,7 @@ void demo_vectors()
     for (const MKPosition& p : corners) {
         const MKPosition foot = p.project_on_plane(on_plane, normal);
         std::printf("  (%g, %g, %g) projects to (%.4f, %.4f, %.4f), %.4f away\n", p.x(), p.y(),
-                    p.z(), foot.x(), foot.y(), foot.z(), p.distance(foot));
+                    p.z(), shown(foot.x()), shown(foot.y()), shown(foot.z()), p.distance(foot));
     }
 
     // Directions: parallel answers 1 (same sense), -1 (opposite) or 0.
@@ -38,7 +38,8 @@ void demo_vectors()
     a.angle(b, angle);
     std::printf("  angle between a and b             %.6f rad\n", angle);
     std::printf("  parallel(a, b)                    %d\n", parallel(a, b));
-    std::printf("  parallel(a, b, 0.01)              %d  (a looser bound on |ua x ub|)\n",
+    std::printf("  parallel(a, b, 0.01)              %d  (opposite senses, with a looser bound on"
+                " |ua x ub|)\n",
                 parallel(a, b, 0.01));
     std::printf("  perpendicular(a, (0.0005, 1, 0))  %s\n",
                 yes_no(perpendicular(a, MKVector(0.0005, 1, 0))));

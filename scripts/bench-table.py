@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Prints one Markdown table from Google Benchmark JSON results (scripts/bench.sh).
+"""Prints two Markdown tables from Google Benchmark JSON results (scripts/bench.sh).
 
     bench-table.py results.json...
 
@@ -8,8 +8,12 @@ ns per element (1e9 / items_per_second, from the median of the repetitions, or f
 mean of the runs when there are no aggregates), the ratio to the best peer (this row over
 the fastest implementation of the same workload and N whose name is not tavrel or
 tavrel_<variant>), and the counter rss_bytes_per_item where the benchmark sets it. A
-benchmark named otherwise is listed under its own name, without a ratio. Uses the standard
-library only.
+benchmark named otherwise is listed under its own name, without a ratio.
+
+The summary comes first: every workload at its largest N, one row per implementation of
+the library's beside the best peer, so that no workload is left out, the slow ones
+included. The full table follows with every row, a workload's rows together (the
+library's first, then the peers, each by N). Uses the standard library only.
 """
 
 import json
@@ -90,22 +94,73 @@ def fmt_ns(x):
     return f"{x:.0f}"
 
 
+def n_key(n):
+    """Sort key of an N segment: numerically by its leading number."""
+    head = n.split("/")[0]
+    return (int(head), n) if head.isdigit() else (0, n)
+
+
+def grouped(rows):
+    """The rows with each workload's together, in the order the workloads first appear;
+    within one, the library's implementations first, then the peers, in the order they
+    first appear, each by N."""
+    workloads, implementations = {}, {}
+    for r in rows:
+        workloads.setdefault(r.workload, len(workloads))
+        implementations.setdefault((r.workload, r.implementation), len(implementations))
+    return sorted(rows, key=lambda r: (workloads[r.workload], not is_ours(r.implementation),
+                                       implementations[(r.workload, r.implementation)],
+                                       n_key(r.n)))
+
+
+def summary_lines(rows, best_peer):
+    """One row per implementation of the library's for every workload at its largest N."""
+    largest = {}
+    for r in rows:
+        if r.implementation and not r.error:
+            if r.workload not in largest or n_key(r.n) > n_key(largest[r.workload]):
+                largest[r.workload] = r.n
+    lines = ["| workload | N | Tavrel | ns per element | best peer | ns per element | ratio |",
+             "|---|---|---|---:|---|---:|---:|"]
+    for r in grouped(rows):
+        if not is_ours(r.implementation) or r.error or largest.get(r.workload) != r.n:
+            continue
+        ns, per_element = r.ns()
+        peer = best_peer.get((r.workload, r.n))
+        if peer and ns is not None and per_element:
+            peer_ns, peer_name = peer
+            lines.append(f"| {r.workload} | {r.n} | {r.implementation} | {fmt_ns(ns)} | "
+                         f"{peer_name} | {fmt_ns(peer_ns)} | {ns / peer_ns:.2f} |")
+        else:
+            lines.append(f"| {r.workload} | {r.n} | {r.implementation} | {fmt_ns(ns)} | | | |")
+    return lines
+
+
 def main(paths):
     if not paths:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     rows, context = load(paths)
-    best_peer = {}
+    best_peer = {}  # (workload, N) -> (ns per element, implementation)
     for r in rows:
         ns, per_element = r.ns()
         if r.implementation and not is_ours(r.implementation) and ns is not None and per_element:
             key = (r.workload, r.n)
-            best_peer[key] = min(best_peer.get(key, ns), ns)
+            if key not in best_peer or ns < best_peer[key][0]:
+                best_peer[key] = (ns, r.implementation)
+
+    print("Every workload at its largest N (ratio above 1: the library is slower than the "
+          "best peer):")
+    print()
+    print("\n".join(summary_lines(rows, best_peer)))
+    print()
+    print("Every benchmark:")
+    print()
 
     per_iteration = False
     lines = ["| workload | implementation | N | ns per element | ratio to best peer | RSS bytes per item |",
              "|---|---|---|---:|---:|---:|"]
-    for r in rows:
+    for r in grouped(rows):
         if r.error:
             lines.append(f"| {r.workload} | {r.implementation} | {r.n} | error: {r.error} | | |")
             continue
@@ -115,7 +170,7 @@ def main(paths):
             shown += " †"
             per_iteration = True
         peer = best_peer.get((r.workload, r.n)) if r.implementation else None
-        ratio = f"{ns / peer:.2f}" if peer and ns is not None and per_element else ""
+        ratio = f"{ns / peer[0]:.2f}" if peer and ns is not None and per_element else ""
         rss = r.value("rss_bytes_per_item")
         rss = f"{rss:.0f}" if rss is not None else ""
         lines.append(f"| {r.workload} | {r.implementation} | {r.n} | {shown} | {ratio} | {rss} |")

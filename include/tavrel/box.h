@@ -16,8 +16,11 @@
 /// static members intersection(), overlap() and contains(). Beware that `pa && pb` with two
 /// pointers is the built-in test of the pointers, not overlap. Nothing allocates or fails.
 
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
+
+#include <cstddef>
+
 #include <tavrel/detail/arithmetic_operand.h>
-#include <tavrel/export.h>
 #include <tavrel/interval.h>
 #include <tavrel/parameter.h>
 #include <tavrel/vector.h>
@@ -73,6 +76,12 @@ public:
     void y_setrange(MKInterval& r);
     void z_setrange(MKInterval& r);
     ///@}
+    /// The same for a const or temporary interval, as in `b.x_setrange(MKInterval(0, 1))`.
+    ///@{
+    void x_setrange(const MKInterval& r);
+    void y_setrange(const MKInterval& r);
+    void z_setrange(const MKInterval& r);
+    ///@}
 
     /// 1 when any range is empty; an absent box is not empty.
     ///@{
@@ -90,7 +99,9 @@ public:
     /// order, with the same bits as `*this |= boxes[i]` for each i in turn (the order
     /// matters where a NaN is stored: a NaN low or high of this box stays, one of boxes[i]
     /// is passed over). A count of 0 or less changes nothing and reads nothing. Returns
-    /// `*this`; one pass over the array, the hull held in registers.
+    /// `*this`; one pass over the array, the hull held in registers. Counts are int: pass
+    /// `static_cast<int>(v.size())` for a std::vector, and an array longer than INT_MAX in
+    /// successive calls, which give the same bits as one.
     MKBox& hull_with(const MKBox* boxes, int count);
 
     /// This box contains p: every range contains p's coordinate (x, then y, then z), each
@@ -253,6 +264,15 @@ TAVREL_EXPORT MKInterval operator%(const MKBox& b, const MKUnitVector& u);
 /// less gives the point box at the origin (not the empty box) and reads nothing; otherwise
 /// `points` must hold count points.
 TAVREL_EXPORT MKBox CreateBoxFromPoints(MKPosition* points, int count);
+/// The same for points held const, such as the data() of a const std::vector. Counts are
+/// int, as for every array of the interface: pass `static_cast<int>(v.size())`.
+TAVREL_EXPORT MKBox CreateBoxFromPoints(const MKPosition* points, int count);
+/// `CreateBoxFromPoints(nullptr, 0)`, which the two forms above would make ambiguous.
+/// Spell the null array nullptr: NULL or 0 is ambiguous between the three forms.
+inline MKBox CreateBoxFromPoints(std::nullptr_t, int count)
+{
+    return CreateBoxFromPoints(static_cast<const MKPosition*>(nullptr), count);
+}
 
 /// @name Farthest corner
 /// Corners are taken in this order of (x, y, z) ends:

@@ -6,7 +6,8 @@
 /// variables and module marker of `<tavrel/tolerances.h>`, and the predefined vectors
 /// (MKNullVector, MKXAxis, MKYAxis, MKZAxis, MKNullUnitVector) of `<tavrel/vector.h>`.
 
-#include <tavrel/export.h>
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
+
 #include <tavrel/tolerances.h>
 #include <tavrel/vector.h>
 

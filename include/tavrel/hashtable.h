@@ -10,9 +10,9 @@
 /// copies nor releases what keys or values point to. AMK_Lin_List (<tavrel/list.h>) keeps
 /// one as its membership index.
 
-#include <cstddef>
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
 
-#include <tavrel/export.h>
+#include <cstddef>
 
 /// One slot of the array. A slot is empty while `data` is null, live while `data` is set and
 /// `deleted` is 0, and a deletion marker while `data` is set and `deleted` is 1; a marker

@@ -18,7 +18,8 @@
 /// both of its points first, and MKIntersectPlanePlane writes the direction before its last
 /// two checks, which may still fail.
 
-#include <tavrel/export.h>
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
+
 #include <tavrel/roots.h>
 #include <tavrel/vector.h>
 

@@ -17,10 +17,11 @@
 /// means the whole line, and is accepted only by the containment tests; the kind-taking
 /// constructor accepts absent bounds. Nothing allocates, fails or reports an error.
 
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
+
 #include <cstddef>
 
 #include <tavrel/detail/arithmetic_operand.h>
-#include <tavrel/export.h>
 
 /// The tolerance of interval and box intersection, overlap and containment, 1e-6. It is
 /// fixed, independent of MK_RESABS: intervals also bound (u, v) parameter ranges, where a

@@ -9,10 +9,11 @@
 /// in the order the list presents, which reverse() turns around in constant time. Two items
 /// are the same when their addresses are equal.
 
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
+
 #include <cassert>
 #include <cstddef>
 
-#include <tavrel/export.h>
 #include <tavrel/hashtable.h>
 
 namespace tavrel::detail {

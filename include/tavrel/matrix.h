@@ -12,9 +12,10 @@
 /// Every sum of three products is formed left to right, (t0 + t1) + t2, so each result is
 /// fixed to the last bit. Nothing is checked: NaN and infinite inputs propagate.
 
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
+
 #include <cassert>
 
-#include <tavrel/export.h>
 #include <tavrel/vector.h>
 
 /// Nine doubles stored row by row; element (i, j) is row i, column j. Trivially copyable.

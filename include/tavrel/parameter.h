@@ -15,8 +15,9 @@
 /// Arithmetic is evaluated as written (two-term sums in the order u, v; true divisions);
 /// nothing guards a zero divisor, which gives IEEE 754 infinities or NaN.
 
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
+
 #include <tavrel/detail/arithmetic_operand.h>
-#include <tavrel/export.h>
 
 class MKParDirection;
 

@@ -5,7 +5,7 @@
 /// The real roots of a quadratic, with the library's tolerance rules for coefficients near
 /// zero. Reads MK_RESABS at every call; no state, no allocation.
 
-#include <tavrel/export.h>
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
 
 /// Real roots of a * x * x + b * x + c = 0. `x` must address two writable doubles and
 /// `count` one writable int.

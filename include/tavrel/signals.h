@@ -5,7 +5,7 @@
 /// The installer of the library's do-nothing signal handlers. It stands apart from the rest
 /// of the library and keeps no state of its own; the dispositions it sets are the process's.
 
-#include <tavrel/export.h>
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
 
 /// Installs one handler that does nothing for SIGINT, SIGABRT, SIGFPE, SIGILL, SIGSEGV and
 /// SIGTERM, in this order, so that the first delivery of each is absorbed.

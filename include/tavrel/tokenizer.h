@@ -6,7 +6,8 @@
 /// handlers, MKInitSignalHandlers(), is declared in <tavrel/signals.h>, which this header
 /// includes.
 
-#include <tavrel/export.h>
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
+
 #include <tavrel/signals.h>
 
 /// Splits a caller's string into tokens in place, in the manner of strtok, but keeps its

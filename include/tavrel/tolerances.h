@@ -13,7 +13,22 @@
 /// The predefined vectors (MKXAxis, MKNullVector, ...) are declared with the vectors, in
 /// `<tavrel/vector.h>`; `<tavrel/constants.h>` gives both.
 
-#include <tavrel/export.h>
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
+
+// A caller's macro of one of these plain names (PI defined as 3.14 before the include, say)
+// would mangle the declarations: the names are set aside while they are declared and
+// given back afterwards, so such a macro keeps its meaning in the caller's code, where it
+// then hides the global of that name (MK_PI and the other MK_ names stay reachable).
+#pragma push_macro("PI")
+#pragma push_macro("PI_by_2")
+#pragma push_macro("PI_2")
+#pragma push_macro("DEGREE_TO_RADIAN")
+#pragma push_macro("RADIAN_TO_DEGREE")
+#undef PI
+#undef PI_by_2
+#undef PI_2
+#undef DEGREE_TO_RADIAN
+#undef RADIAN_TO_DEGREE
 
 /// @name Pi and its relatives
 /// MK_PI is not the double nearest to pi (3.141592653589793), and MK_PI_by_2 is the literal
@@ -60,6 +75,12 @@ extern TAVREL_EXPORT double RADIAN_TO_DEGREE;
 extern TAVREL_EXPORT double MK_VOLUME_TOLERANCE;
 extern TAVREL_EXPORT double MK_AREA_TOLERANCE;
 ///@}
+
+#pragma pop_macro("PI")
+#pragma pop_macro("PI_by_2")
+#pragma pop_macro("PI_2")
+#pragma pop_macro("DEGREE_TO_RADIAN")
+#pragma pop_macro("RADIAN_TO_DEGREE")
 
 extern "C" {
 /// Marks the module as an internal component of its host; returns 1 and does nothing else.

@@ -21,12 +21,13 @@
 /// infinite one. Every product is evaluated in a fixed order, so results are reproducible
 /// to the last bit.
 
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
+
 #include <cstddef>
 #include <cstdio>
 #include <type_traits>
 
 #include <tavrel/detail/arithmetic_operand.h>
-#include <tavrel/export.h>
 #include <tavrel/matrix.h>
 #include <tavrel/vector.h>
 

@@ -18,9 +18,9 @@
 /// divisions are true divisions), so every result is reproducible to the last bit. None of
 /// it guards a zero divisor: IEEE 754 infinities and NaNs come out instead.
 
-#include <cassert>
+#include <tavrel/export.h>  // first: the export macro and the check for C++17
 
-#include <tavrel/export.h>
+#include <cassert>
 
 class MKMatrix;
 class MKTransf;

@@ -36,6 +36,9 @@ MKInterval MKBox::z_range(const MKBox* b) { return b ? b->m_z : rules::whole_lin
 void MKBox::x_setrange(MKInterval& r) { m_x = r; }
 void MKBox::y_setrange(MKInterval& r) { m_y = r; }
 void MKBox::z_setrange(MKInterval& r) { m_z = r; }
+void MKBox::x_setrange(const MKInterval& r) { m_x = r; }
+void MKBox::y_setrange(const MKInterval& r) { m_y = r; }
+void MKBox::z_setrange(const MKInterval& r) { m_z = r; }
 
 int MKBox::empty() const
 {

@@ -94,6 +94,11 @@ MKInterval operator%(const MKBox& b, const MKUnitVector& u)
 
 MKBox CreateBoxFromPoints(MKPosition* points, int count)
 {
+    return CreateBoxFromPoints(static_cast<const MKPosition*>(points), count);
+}
+
+MKBox CreateBoxFromPoints(const MKPosition* points, int count)
+{
     if (count <= 0)
         return MKBox(MKPosition(0.0, 0.0, 0.0));
     // The bounds in six locals: per point, the strict comparisons of x, then y, then z.

@@ -25,7 +25,9 @@ bool install(int sig)
     struct sigaction action = {};
     action.sa_handler = absorb_signal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    // sa_flags is an int, while glibc's SA_RESETHAND (0x80000000) is an unsigned literal:
+    // the cast keeps the bit pattern, and the library builds under a host's -Wsign-conversion.
+    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
     return sigaction(sig, &action, nullptr) == 0;
 #endif
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <tavrel/box.h>
@@ -177,6 +178,15 @@ TEST(CreateBoxFromPoints, BoundsThePoints)
     expect_box(CreateBoxFromPoints(several, 4), {-3, 2, FIN}, {-1, 7, FIN}, {-2, 4, FIN});
     // Only count points are read.
     expect_box(CreateBoxFromPoints(several, 2), {-3, 1, FIN}, {0, 5, FIN}, {-2, 4, FIN});
+}
+
+TEST(CreateBoxFromPoints, TakesConstPoints)
+{
+    const std::vector<MKPosition> points = {{1, 5, -2}, {-3, 0, 4}, {2, 7, 0}, {0, -1, 1}};
+    expect_box(CreateBoxFromPoints(points.data(), static_cast<int>(points.size())), {-3, 2, FIN},
+               {-1, 7, FIN}, {-2, 4, FIN});
+    const std::vector<MKPosition> none;
+    expect_box(CreateBoxFromPoints(none.data(), 0), {0, 0, FIN});
 }
 
 TEST(FarthestCorner, CornerOrderAndTieBreaks)

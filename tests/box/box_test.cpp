@@ -76,6 +76,18 @@ TEST(Box, SetRangeCopiesTheArgument)
     expect_stored(r, {-1, 4, BEL});
 }
 
+// The const forms take a const or temporary interval, as the interval-returning
+// functions give them.
+TEST(Box, SetRangeTakesConstAndTemporaryIntervals)
+{
+    MKBox b = cube(0, 1);
+    const MKInterval r(BEL, 4.0, nullptr);
+    b.x_setrange(r);
+    b.y_setrange(MKInterval(2.0, 3.0));
+    b.z_setrange(cube(5, 6).x_range());
+    expect_box(b, {4, 4, BEL}, {2, 3, FIN}, {5, 6, FIN});
+}
+
 // The compound assignment returns its left operand, which then holds x, y and z.
 template <class Assign>
 void expect_assigned(MKBox m, Assign assign, const Stored& x, const Stored& y, const Stored& z)

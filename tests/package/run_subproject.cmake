@@ -4,7 +4,8 @@
 # type to its host.
 #
 # Expects: WAY, TAVREL_SOURCE_DIR, PROJECT_DIR, CONSUMER_DIR, WORK_DIR, CXX, GENERATOR,
-# CONSUMER_FLAGS. The build folder is kept from run to run, so that a later run rebuilds
+# CONSUMER_FLAGS, CONSUMER_WARNINGS (the host's global compile flags, which the library's
+# sources get too). The build folder is kept from run to run, so that a later run rebuilds
 # only what changed, but each configure drops the library's options and the build type
 # from the cache, so that their defaults are decided afresh. Each test has a WORK_DIR of
 # its own.
@@ -18,7 +19,7 @@ file(REMOVE_RECURSE "${prefix}")
 run("${CMAKE_COMMAND}" -S "${PROJECT_DIR}" -B "${build}" -G "${GENERATOR}"
     -U "TAVREL_*" -U CMAKE_BUILD_TYPE
     "-DCMAKE_CXX_COMPILER=${CXX}" "-DWAY=${WAY}" "-DTAVREL_SOURCE_DIR=${TAVREL_SOURCE_DIR}"
-    "-DCONSUMER_DIR=${CONSUMER_DIR}" "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}"
+    "-DCONSUMER_DIR=${CONSUMER_DIR}" "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS} ${CONSUMER_WARNINGS}"
     "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_SHARED_LINKER_FLAGS=${CONSUMER_FLAGS}")
 run("${CMAKE_COMMAND}" --build "${build}" --parallel 4)
 run("${build}/consumer")
