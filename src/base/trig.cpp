@@ -81,6 +81,7 @@
 // after a few terms; asin x = atan2(x, sqrt(1 - x^2)) with the square root exact to the
 // last bit of the fixed point. Each step's error is stated where it is computed.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -676,8 +677,8 @@ Fixed div(const Fixed& a, const Fixed& b)
     const int n = a.size();
     const Fixed x = abs_of(a), y = abs_of(b);
     // The dividend |a| 2^F as 2n - 1 words; remainder and divisor with one word of room.
-    std::vector<std::uint64_t> dividend(x.w);
-    dividend.resize(static_cast<std::size_t>(2 * n - 1), 0);
+    std::vector<std::uint64_t> dividend(static_cast<std::size_t>(2 * n - 1), 0);
+    std::copy(x.w.begin(), x.w.end(), dividend.begin());
     std::vector<std::uint64_t> divisor(static_cast<std::size_t>(n + 1), 0), rem(divisor);
     for (int i = 0; i < n; ++i) divisor[static_cast<std::size_t>(i) + 1] = y.w[i];
     Fixed q(n);
@@ -706,8 +707,8 @@ Fixed div(const Fixed& a, const Fixed& b)
 Fixed sqrt_of(const Fixed& a)
 {
     const int n = a.size();
-    std::vector<std::uint64_t> x(a.w);  // a 2^F, then n - 1 zero words: a 2^(2F)
-    x.resize(static_cast<std::size_t>(2 * n - 1), 0);
+    std::vector<std::uint64_t> x(static_cast<std::size_t>(2 * n - 1), 0);
+    std::copy(a.w.begin(), a.w.end(), x.begin());  // a 2^F, then n - 1 zero words: a 2^(2F)
     const std::size_t bits = 64 * x.size();
     std::vector<std::uint64_t> root(static_cast<std::size_t>(n + 1), 0), rem(root), trial(root);
     for (std::size_t k = 0; k < bits; k += 2) {
