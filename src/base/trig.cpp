@@ -81,7 +81,6 @@
 // after a few terms; asin x = atan2(x, sqrt(1 - x^2)) with the square root exact to the
 // last bit of the fixed point. Each step's error is stated where it is computed.
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -89,7 +88,6 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
-#include <vector>
 
 #include "base/trig.h"
 
@@ -507,11 +505,49 @@ double tiny_atan(double n, double d)
 
 // --- fixed point for the accurate phase -------------------------------------------------
 
+// An owned array of 64-bit words, zeroed. The library's own type (internal linkage), so that
+// no standard container's member is instantiated and exported with it.
+class Words {
+public:
+    explicit Words(std::size_t n) : m_size(n), m_data(new std::uint64_t[n]()) {}
+    Words(const Words& other) : Words(other.m_size) { copy_from(other); }
+    Words& operator=(const Words& other)
+    {
+        if (this != &other) {
+            if (m_size != other.m_size) {
+                delete[] m_data;
+                m_data = new std::uint64_t[other.m_size]();
+                m_size = other.m_size;
+            }
+            copy_from(other);
+        }
+        return *this;
+    }
+    ~Words() { delete[] m_data; }
+    std::size_t size() const { return m_size; }
+    std::uint64_t& operator[](std::size_t i) { return m_data[i]; }
+    std::uint64_t operator[](std::size_t i) const { return m_data[i]; }
+    std::uint64_t& back() { return m_data[m_size - 1]; }
+    const std::uint64_t* data() const { return m_data; }
+    std::uint64_t* begin() { return m_data; }
+    std::uint64_t* end() { return m_data + m_size; }
+    const std::uint64_t* begin() const { return m_data; }
+    const std::uint64_t* end() const { return m_data + m_size; }
+
+private:
+    void copy_from(const Words& other)
+    {
+        for (std::size_t i = 0; i < m_size && i < other.m_size; ++i) m_data[i] = other.m_data[i];
+    }
+    std::size_t m_size;
+    std::uint64_t* m_data;
+};
+
 // n words: w[0] the integer part in two's complement, w[1..n-1] the fraction, most
 // significant first. One ulp is 2^-64(n-1).
 struct Fixed {
-    std::vector<std::uint64_t> w;
-    explicit Fixed(int n) : w(static_cast<std::size_t>(n), 0) {}
+    Words w;
+    explicit Fixed(int n) : w(static_cast<std::size_t>(n)) {}
     int size() const { return static_cast<int>(w.size()); }
     bool negative() const { return (w[0] >> 63) != 0; }
     bool zero() const
@@ -576,7 +612,7 @@ Fixed mul(const Fixed& a, const Fixed& b)
     const Fixed x = abs_of(a), y = abs_of(b);
     // Column t has weight 2^(64 - 64 t): the high word of x_i y_j goes to column i + j,
     // the low word to i + j + 1. sums[t] counts in 64 bits, carries[t] what overflowed.
-    std::vector<std::uint64_t> sums(2 * n + 1, 0), carries(2 * n + 1, 0);
+    Words sums(static_cast<std::size_t>(2 * n + 1)), carries(sums);
     for (int i = 0; i < n; ++i) {
         if (x.w[i] == 0)
             continue;
@@ -638,7 +674,7 @@ Fixed div_small(const Fixed& a, std::uint32_t d)
 }
 
 // Whole-number helpers on word strings, most significant first.
-bool geq(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b)
+bool geq(const Words& a, const Words& b)
 {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i])
@@ -646,7 +682,7 @@ bool geq(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& 
     return true;
 }
 
-void sub_words(std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b)
+void sub_words(Words& a, const Words& b)
 {
     std::uint64_t borrow = 0;
     for (std::size_t i = a.size(); i-- > 0;) {
@@ -658,14 +694,14 @@ void sub_words(std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& 
 }
 
 // a = 2 a + bit (the top bit falls off).
-void shift_in(std::vector<std::uint64_t>& a, unsigned bit)
+void shift_in(Words& a, unsigned bit)
 {
     for (std::size_t i = 0; i + 1 < a.size(); ++i) a[i] = (a[i] << 1) | (a[i + 1] >> 63);
     a.back() = (a.back() << 1) | bit;
 }
 
 // The bit `k` (0 the most significant) of a word string.
-unsigned bit_at(const std::vector<std::uint64_t>& a, std::size_t k)
+unsigned bit_at(const Words& a, std::size_t k)
 {
     return static_cast<unsigned>((a[k / 64] >> (63 - k % 64)) & 1);
 }
@@ -677,9 +713,9 @@ Fixed div(const Fixed& a, const Fixed& b)
     const int n = a.size();
     const Fixed x = abs_of(a), y = abs_of(b);
     // The dividend |a| 2^F as 2n - 1 words; remainder and divisor with one word of room.
-    std::vector<std::uint64_t> dividend(static_cast<std::size_t>(2 * n - 1), 0);
-    std::copy(x.w.begin(), x.w.end(), dividend.begin());
-    std::vector<std::uint64_t> divisor(static_cast<std::size_t>(n + 1), 0), rem(divisor);
+    Words dividend(static_cast<std::size_t>(2 * n - 1));
+    for (int i = 0; i < n; ++i) dividend[static_cast<std::size_t>(i)] = x.w[i];
+    Words divisor(static_cast<std::size_t>(n + 1)), rem(divisor);
     for (int i = 0; i < n; ++i) divisor[static_cast<std::size_t>(i) + 1] = y.w[i];
     Fixed q(n);
     const std::size_t bits = 64 * dividend.size();
@@ -688,7 +724,7 @@ Fixed div(const Fixed& a, const Fixed& b)
     // Quotient bits below the first set dividend bit ... all have weight set by position:
     // bit k of the dividend string gives quotient bit k of a (2n - 1)-word quotient, whose
     // last n words are the result.
-    std::vector<std::uint64_t> quotient(dividend.size(), 0);
+    Words quotient(dividend.size());
     for (; k < bits; ++k) {
         shift_in(rem, bit_at(dividend, k));
         if (geq(rem, divisor)) {
@@ -707,10 +743,10 @@ Fixed div(const Fixed& a, const Fixed& b)
 Fixed sqrt_of(const Fixed& a)
 {
     const int n = a.size();
-    std::vector<std::uint64_t> x(static_cast<std::size_t>(2 * n - 1), 0);
-    std::copy(a.w.begin(), a.w.end(), x.begin());  // a 2^F, then n - 1 zero words: a 2^(2F)
+    Words x(static_cast<std::size_t>(2 * n - 1));  // a 2^F, then n - 1 zero words: a 2^(2F)
+    for (int i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] = a.w[i];
     const std::size_t bits = 64 * x.size();
-    std::vector<std::uint64_t> root(static_cast<std::size_t>(n + 1), 0), rem(root), trial(root);
+    Words root(static_cast<std::size_t>(n + 1)), rem(root), trial(root);
     for (std::size_t k = 0; k < bits; k += 2) {
         shift_in(rem, bit_at(x, k));
         shift_in(rem, bit_at(x, k + 1));
@@ -966,14 +1002,18 @@ double ziv(Attempt attempt)
 // The words of 2/pi in the table's layout (one integer word, then the fraction), at least
 // `words` of them: the table, or past its end 2/pi computed as 2 / pi with an error below
 // pi_err / 4 + 1 ulp of the last word (pi_err < 2^40 for any size asked for here).
-std::vector<std::uint64_t> two_over_pi_words(int words)
+Words two_over_pi_words(int words)
 {
     bool from_table = words <= kTwoOverPiWords;
 #ifdef TAVREL_TRIG_TESTING
     from_table = from_table && !g_two_over_pi_at_run_time;
 #endif
-    if (from_table)
-        return std::vector<std::uint64_t>(kTwoOverPiBits, kTwoOverPiBits + kTwoOverPiWords);
+    if (from_table) {
+        Words table(static_cast<std::size_t>(kTwoOverPiWords));
+        for (int i = 0; i < kTwoOverPiWords; ++i)
+            table[static_cast<std::size_t>(i)] = kTwoOverPiBits[i];
+        return table;
+    }
     std::uint64_t err;
     const int n = words + 1;
     const Fixed two = mul_small(one_fixed(n), 2);
@@ -1002,10 +1042,10 @@ Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
     const std::uint64_t m = (u & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int pos = kTwoOverPiPadBits + e - 2;  // >= 0: |x| > pi/4 has e >= -53
     const int window = n + 1;
-    const std::vector<std::uint64_t> src = two_over_pi_words((pos + 64 * window) / 64 + 2);
+    const Words src = two_over_pi_words((pos + 64 * window) / 64 + 2);
     const int count = static_cast<int>(src.size());
     // m times the window, modulo 2^W: from the last word up, m < 2^53.
-    std::vector<std::uint64_t> v(static_cast<std::size_t>(window));
+    Words v(static_cast<std::size_t>(window));
     std::uint64_t carry = 0;
     for (int i = window - 1; i >= 0; --i) {
         std::uint64_t hi, lo;
