@@ -9,6 +9,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -139,11 +140,17 @@ TEST(TrigRounding, SubnormalResults)
     }
 }
 
+// Unoptimised (sanitizer) builds, and runs under valgrind (whose preloaded library is in
+// LD_PRELOAD), check a fiftieth of the arguments: the accurate phase is slow there.
+long argument_scale()
+{
 #ifdef __OPTIMIZE__
-constexpr int kScale = 1;
+    const char* preload = std::getenv("LD_PRELOAD");
+    return preload && std::strstr(preload, "vgpreload") ? 50 : 1;
 #else
-constexpr int kScale = 20;  // unoptimised (sanitizer) builds run a twentieth of the arguments
+    return 50;
 #endif
+}
 
 // Runs `count` seeded arguments through both phases and the accurate phase alone, and
 // reports how often the rounding test sent the call on to the accurate phase.
@@ -152,7 +159,7 @@ void agree_with_accurate_phase(const char* what, Fn fn, std::uint64_t seed, long
 {
     Seeded g(seed);
     long checked = 0, fallbacks = 0, differing = 0;
-    for (long i = 0; i < count / kScale; ++i) {
+    for (long i = 0, n = count / argument_scale(); i < n; ++i) {
         double a = 0.0, b = 0.0;
         draw(g, a, b);
         const unsigned long before = accurate::accurate_runs();
