@@ -1,7 +1,9 @@
 // The library's own sin, cos, asin and atan2 beside the C library's, per call, over
 // arguments as the library meets them (angles of a few turns, dot products in [-1, 1],
-// coordinates) and over huge angles, where the reduction of the argument dominates. The
-// arguments are made once from a fixed seed.
+// coordinates), over large angles (up to 2^20, the medium reduction) and over huge
+// angles, where the reduction of the argument dominates. The arguments are made once from
+// a fixed seed. The counter accurate_per_call of the library's rows is the share of calls
+// whose rounding test failed and ran the accurate phase.
 
 #include <cmath>
 #include <random>
@@ -34,27 +36,38 @@ std::vector<double> huge_angles()
     return v;
 }
 
+void count_accurate_runs(benchmark::State& state, unsigned long before)
+{
+    const double calls = static_cast<double>(state.iterations()) * kCount;
+    const unsigned long runs = tavrel::detail::trig_testing::accurate_runs() - before;
+    state.counters["accurate_per_call"] = calls > 0 ? static_cast<double>(runs) / calls : 0.0;
+}
+
 template <double (*F)(double)>
 void unary(benchmark::State& state, const std::vector<double>& args)
 {
+    const unsigned long before = tavrel::detail::trig_testing::accurate_runs();
     for (auto _ : state) {
         double sum = 0.0;
         for (double x : args) sum += F(x);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * kCount);
+    count_accurate_runs(state, before);
 }
 
 template <double (*F)(double, double)>
 void binary(benchmark::State& state)
 {
     static const std::vector<double> ys = uniform(-10.0, 10.0, 3), xs = uniform(-10.0, 10.0, 4);
+    const unsigned long before = tavrel::detail::trig_testing::accurate_runs();
     for (auto _ : state) {
         double sum = 0.0;
         for (int i = 0; i < kCount; ++i) sum += F(ys[i], xs[i]);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * kCount);
+    count_accurate_runs(state, before);
 }
 
 double c_sin(double x) { return std::sin(x); }
@@ -72,6 +85,11 @@ const std::vector<double>& large_angles()
     static const std::vector<double> v = huge_angles();
     return v;
 }
+const std::vector<double>& medium_angles()
+{
+    static const std::vector<double> v = uniform(1e3, 1e6, 5);
+    return v;
+}
 const std::vector<double>& ratios()
 {
     static const std::vector<double> v = uniform(-1.0, 1.0, 2);
@@ -82,6 +100,12 @@ void sin_tavrel(benchmark::State& s) { unary<tavrel::detail::sin>(s, angles()); 
 void sin_glibc(benchmark::State& s) { unary<c_sin>(s, angles()); }
 void cos_tavrel(benchmark::State& s) { unary<tavrel::detail::cos>(s, angles()); }
 void cos_glibc(benchmark::State& s) { unary<c_cos>(s, angles()); }
+void sin_large_tavrel(benchmark::State& s) { unary<tavrel::detail::sin>(s, medium_angles()); }
+void sin_large_glibc(benchmark::State& s) { unary<c_sin>(s, medium_angles()); }
+void cos_large_tavrel(benchmark::State& s) { unary<tavrel::detail::cos>(s, medium_angles()); }
+void cos_large_glibc(benchmark::State& s) { unary<c_cos>(s, medium_angles()); }
+void cos_huge_tavrel(benchmark::State& s) { unary<tavrel::detail::cos>(s, large_angles()); }
+void cos_huge_glibc(benchmark::State& s) { unary<c_cos>(s, large_angles()); }
 void sin_huge_tavrel(benchmark::State& s) { unary<tavrel::detail::sin>(s, large_angles()); }
 void sin_huge_glibc(benchmark::State& s) { unary<c_sin>(s, large_angles()); }
 void asin_tavrel(benchmark::State& s) { unary<tavrel::detail::asin>(s, ratios()); }
@@ -95,6 +119,12 @@ BENCHMARK(sin_tavrel)->Name("sin/tavrel/4096");
 BENCHMARK(sin_glibc)->Name("sin/glibc/4096");
 BENCHMARK(cos_tavrel)->Name("cos/tavrel/4096");
 BENCHMARK(cos_glibc)->Name("cos/glibc/4096");
+BENCHMARK(sin_large_tavrel)->Name("sin_large/tavrel/4096");
+BENCHMARK(sin_large_glibc)->Name("sin_large/glibc/4096");
+BENCHMARK(cos_large_tavrel)->Name("cos_large/tavrel/4096");
+BENCHMARK(cos_large_glibc)->Name("cos_large/glibc/4096");
+BENCHMARK(cos_huge_tavrel)->Name("cos_huge/tavrel/4096");
+BENCHMARK(cos_huge_glibc)->Name("cos_huge/glibc/4096");
 BENCHMARK(sin_huge_tavrel)->Name("sin_huge/tavrel/4096");
 BENCHMARK(sin_huge_glibc)->Name("sin_huge/glibc/4096");
 BENCHMARK(asin_tavrel)->Name("asin/tavrel/4096");

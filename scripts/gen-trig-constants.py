@@ -5,9 +5,13 @@ its accuracy test, with high-precision arithmetic (Debian's python3-mpmath).
     /usr/bin/python3 scripts/gen-trig-constants.py
 
 writes src/base/trig_constants.inc (polynomial coefficients, the splits of pi/2, the bits of
-2/pi, the arctangents of j/16) and tests/base/trig/trig_reference.inc (arguments where the
-reductions and polynomials are hardest, with the exact results to about 120 bits). The
-build and the tests only read the committed files; run this again only to change them.
+2/pi, the tables of sin, cos and atan), tests/base/trig/trig_reference.inc (arguments where
+the reductions and polynomials are hardest, with the exact results to about 120 bits, hi
+being the correctly rounded result) and tests/base/trig/trig_hard_cases.inc (arguments
+whose exact results lie closest to a midpoint between two doubles, found by scanning runs
+of consecutive doubles with Taylor polynomials in integer arithmetic, with the correctly
+rounded results). The build and the tests only read the committed files; run this again
+only to change them.
 
 The polynomials are weighted least-squares fits at Chebyshev nodes (close to minimax),
 rounded to double one coefficient at a time, each later coefficient refitted to absorb
@@ -89,11 +93,11 @@ def poly_error(coeffs, h, weight, b, samples=4000):
     return worst
 
 
-def best_fit(name, h, weight, b, start=3):
+def best_fit(name, h, weight, b, start=1, target=TARGET):
     for degree in range(start, 30):
         coeffs = fit(h, weight, b, degree)
         err = poly_error(coeffs, h, weight, b)
-        if err < TARGET:
+        if err < target:
             print(f"{name}: degree {degree}, error 2^{float(mpmath.log(err, 2)):.1f}", file=sys.stderr)
             return coeffs
     raise RuntimeError(name)
@@ -128,22 +132,29 @@ def atan_tail(z):
     return (mpmath.atan(s) - s) / (z * s)
 
 
-# The reduced argument of sin and cos may pass pi/4 a little, by the rounding of the
-# quadrant estimate; the fits cover it.
-R_MAX = mp.pi / 4 + mpf(2) ** -30
-# The arctangent kernel takes |d| <= 1/32 plus the slack of choosing j from a rounded
-# quotient.
-D_MAX = mpf(1) / 32 + mpf(2) ** -30
+# The fast kernels split the reduced argument r = i/256 + b with |b| <= 2^-9 (a little
+# more: i is rounded with an offset of 2^-20 below one half, which keeps a subtraction
+# exact), and the arctangent q = (n - c d)/(d + c n), c = j/128, with |q| <= 2^-8 (the
+# same slack). Their polynomials
+# are fitted to a weighted error relative to the function well below the kernels'
+# rounding errors (near 2^-68); the rounding of the constant coefficient to double sets
+# the floor (2^-74 for sin, 2^-71 for atan, relative to the function).
+B_MAX = mpf(2) ** -9 + mpf(2) ** -26
+Q_MAX = mpf(2) ** -8 + mpf(2) ** -26
+SINCOS_STEPS = 256      # table spacing of the sin and cos kernels
+SINCOS_ENTRIES = 203    # i = 0..202 covers |r| <= pi/4 + 2^-30
+ATAN_STEPS = 128        # table spacing of the arctangent kernel
 
 
 def make_polys():
-    zr = R_MAX ** 2
-    sin_c = best_fit("sin", sin_tail, lambda z: z, zr)
-    # cos >= 0.7 on the interval: the weight z^2 is the error relative to the result.
-    cos_c = best_fit("cos", cos_tail, lambda z: z * z / mpmath.cos(mpmath.sqrt(z)), zr)
-    asin_c = best_fit("asin", asin_tail, lambda z: z, mpf(1) / 4)
-    atan_c = best_fit("atan", atan_tail, lambda z: z, D_MAX ** 2)
-    return sin_c, cos_c, asin_c, atan_c
+    zb = B_MAX ** 2
+    # sin(b) - b = b^3 S(z): the weight z makes the error relative to sin(b) ~ b.
+    sin_c = best_fit("sin", sin_tail, lambda z: z, zb, target=mpf(2) ** -73)
+    # cos(b) - 1 = z C0(z) with C0(z) = (cos(sqrt z) - 1) / z; relative to cos b ~ 1.
+    cos_c = best_fit("cos", lambda z: mpf(-1) / 2 if z == 0 else (mpmath.cos(mpmath.sqrt(z)) - 1) / z,
+                     lambda z: z, zb, target=mpf(2) ** -80)
+    atan_c = best_fit("atan", atan_tail, lambda z: z, Q_MAX ** 2, target=mpf(2) ** -70)
+    return sin_c, cos_c, atan_c
 
 
 # ---------------------------------------------------------------------------------------
@@ -170,7 +181,7 @@ def pio2_split():
 
 
 PAD_BITS = 64        # zero bits in front of 2/pi, for arguments below 2^53
-TWO_OVER_PI_BITS = 1216
+TWO_OVER_PI_BITS = 3008   # 52 words in all: the accurate phase reads up to ~3000 bits
 
 
 def two_over_pi_words():
@@ -186,7 +197,7 @@ def two_over_pi_words():
 
 
 def write_constants(path):
-    sin_c, cos_c, asin_c, atan_c = make_polys()
+    sin_c, cos_c, atan_c = make_polys()
     p1, p2, p3, p4 = pio2_split()
     words = two_over_pi_words()
     out = []
@@ -202,14 +213,16 @@ def write_constants(path):
         out.append("};")
         out.append("")
 
-    arr("kSinPoly", sin_c, "sin(r) = r + r z S(z), z = r * r, |r| <= pi/4 + 2^-30: coefficients of S, z^0 first.")
-    arr("kCosPoly", cos_c, "cos(r) = 1 - z / 2 + z^2 C(z): coefficients of C, z^0 first.")
-    arr("kAsinPoly", asin_c, "asin(x) = x + x z A(z), z = x * x <= 1/4: coefficients of A, z^0 first.")
-    arr("kAtanPoly", atan_c, "atan(d) = d + d z T(z), z = d * d, |d| <= 1/32 + 2^-30: coefficients of T.")
+    arr("kSinPoly", sin_c, "sin(b) = b + b^3 S(b^2), |b| <= 2^-9 + 2^-26: coefficients of S, z^0 first.")
+    arr("kCosPoly", cos_c, "cos(b) = 1 + b^2 C(b^2), |b| <= 2^-9 + 2^-26: coefficients of C, z^0 first.")
+    arr("kAtanPoly", atan_c, "atan(q) = q + q^3 T(q^2), |q| <= 2^-8 + 2^-26: coefficients of T.")
 
     out.append("// pi/2 = kPio2[0] + kPio2[1] + kPio2[2] + kPio2[3] to about 150 bits; the first three")
     out.append("// have 33 significant bits, so k * kPio2[i] is exact for k below 2^20.")
+    out.append("constexpr int kPio2PartBits = 33;")
     out.append("constexpr double kPio2[] = {" + ", ".join(hexf(v) for v in (p1, p2, p3, p4)) + "};")
+    tail = mp.pi / 2 - mpf(p1) - mpf(p2) - mpf(p3) - mpf(p4)
+    out.append(f"// |pi/2 - (kPio2[0] + ... + kPio2[3])| < 2^{int(mpmath.floor(mpmath.log(abs(tail), 2))) + 1}.")
     out.append("")
     for name, value, what in (
         ("kPio2Dd", mp.pi / 2, "pi/2"),
@@ -223,16 +236,26 @@ def write_constants(path):
     out.append("// 2/pi rounded to double, for the quadrant estimate.")
     out.append(f"constexpr double kTwoOverPi = {hexf(rnd(2 / mp.pi))};")
     out.append("")
-    out.append("// atan(j / 16) for j = 0..16, as hi + lo.")
+    out.append(f"// sin(i / {SINCOS_STEPS}) and cos(i / {SINCOS_STEPS}) for i = 0..{SINCOS_ENTRIES - 1}, each as hi + lo.")
+    out.append(f"constexpr int kSinCosSteps = {SINCOS_STEPS};")
+    out.append("constexpr double kSinCosTable[][4] = {")
+    for i in range(SINCOS_ENTRIES):
+        sh, sl = dd(mpmath.sin(mpf(i) / SINCOS_STEPS))
+        ch, cl = dd(mpmath.cos(mpf(i) / SINCOS_STEPS))
+        out.append(f"    {{{hexf(sh)}, {hexf(sl)}, {hexf(ch)}, {hexf(cl)}}},")
+    out.append("};")
+    out.append("")
+    out.append(f"// atan(j / {ATAN_STEPS}) for j = 0..{ATAN_STEPS}, as hi + lo.")
+    out.append(f"constexpr int kAtanSteps = {ATAN_STEPS};")
     out.append("constexpr double kAtanTable[][2] = {")
-    for j in range(17):
-        hi, lo = dd(mpmath.atan(mpf(j) / 16))
+    for j in range(ATAN_STEPS + 1):
+        hi, lo = dd(mpmath.atan(mpf(j) / ATAN_STEPS))
         out.append(f"    {{{hexf(hi)}, {hexf(lo)}}},")
     out.append("};")
     out.append("")
     out.append(f"// The bits of 2/pi, most significant first, after {PAD_BITS} zero bits: bit")
     out.append(f"// {PAD_BITS} + i - 1 of this string (bit 0 the top bit of word 0) is the bit of weight")
-    out.append("// 2^-i of 2/pi.")
+    out.append("// 2^-i of 2/pi. Read as fixed point with one integer word, it is 2/pi truncated.")
     out.append(f"constexpr int kTwoOverPiPadBits = {PAD_BITS};")
     out.append("constexpr std::uint64_t kTwoOverPiBits[] = {")
     for i in range(0, len(words), 3):
@@ -436,6 +459,148 @@ def write_reference(path):
     print(f"reference table: {len(seen)} rows", file=sys.stderr)
 
 
+# ---------------------------------------------------------------------------------------
+# Hard cases: arguments whose exact results lie closest to a midpoint between two doubles
+
+def series_pow(p, alpha, d):
+    """Taylor coefficients of p(t)^alpha up to t^d, p a polynomial with p[0] != 0: from
+    p g' = alpha p' g, k p0 g_k = sum_j (alpha j - (k - j)) p_j g_(k-j)."""
+    g = [p[0] ** alpha]
+    for k in range(1, d + 1):
+        acc = mpf(0)
+        for j in range(1, min(k, len(p) - 1) + 1):
+            acc += (alpha * j - (k - j)) * p[j] * g[k - j]
+        g.append(acc / (k * p[0]))
+    return g
+
+
+def taylor(fn, x0, d):
+    """f(x0 + t) = sum c_k t^k, k = 0..d."""
+    if fn in ("sin", "cos"):
+        shift = 0 if fn == "sin" else 1
+        return [mpmath.sin(x0 + (k + shift) * mp.pi / 2) / mpmath.factorial(k) for k in range(d + 1)]
+    if fn == "asin":
+        g, c0 = series_pow([1 - x0 * x0, -2 * x0, mpf(-1)], mpf(-1) / 2, d), mpmath.asin(x0)
+    else:
+        g, c0 = series_pow([1 + x0 * x0, 2 * x0, mpf(1)], mpf(-1), d), mpmath.atan(x0)
+    return [c0] + [g[k - 1] / k for k in range(1, d + 1)]
+
+
+def ulp_of(v):
+    """The spacing of the doubles at the magnitude of v (normal range)."""
+    e = int(mpmath.floor(mpmath.log(abs(v), 2)))
+    return mpf(2) ** (e - 52), e
+
+
+def scan_interval(fn, x0, count, degree=4, scale_bits=110):
+    """The (distance in ulps, i) of the consecutive doubles x0 + i ulp(x0), i < count, whose
+    f lies nearest a midpoint, from the Taylor polynomial of f at x0 evaluated in integers.
+    count shrinks until the first neglected term is below 2^-40 ulp; None when the result
+    changes binade inside the interval."""
+    u = mpf(2) ** (math.frexp(x0)[1] - 53)
+    c = taylor(fn, mpf(x0), degree + 1)
+    big_u, e = ulp_of(c[0])
+    while count > 16 and abs(c[degree + 1]) * (count * u) ** (degree + 1) > big_u * mpf(2) ** -40:
+        count //= 2
+    end = sum(c[k] * (count * u) ** k for k in range(degree + 1))
+    if ulp_of(end)[1] != e or float(x0 + (count - 1) * float(u)) != x0 + (count - 1) * float(u):
+        return None
+    one = 1 << scale_bits
+    coef = [int(mpmath.nint(c[k] * u ** k / big_u * one)) for k in range(degree + 1)]
+    half = one >> 1
+    best = []
+    for i in range(count):
+        v = coef[degree]
+        for k in range(degree - 1, -1, -1):
+            v = v * i + coef[k]
+        dist = abs((v % one) - half)
+        if len(best) < 2 or dist < best[-1][0]:
+            best.append((dist, i))
+            best.sort()
+            best = best[:2]
+    return [(mpf(dist) / one, x0 + i * float(u)) for dist, i in best]
+
+
+def exact_value(fn, a, b=None):
+    with mp.workprec(2400 if fn in ("sin", "cos") else 400):
+        if fn == "sin":
+            return mpmath.sin(mpf(a))
+        if fn == "cos":
+            return mpmath.cos(mpf(a))
+        if fn == "asin":
+            return mpmath.asin(mpf(a))
+        return mpmath.atan2(mpf(a), mpf(b))
+
+
+def midpoint_distance(v):
+    """|v / ulp - (k + 1/2)| for the nearest midpoint, in ulps (normal results)."""
+    big_u, _ = ulp_of(v)
+    t = abs(v) / big_u
+    return abs(t - mpmath.floor(t) - mpf(1) / 2)
+
+
+def hard_cases(seed=19):
+    """Per function, the arguments found nearest a midpoint: consecutive doubles of small
+    intervals spread over every binade served (Taylor scans), and for sin and cos of huge
+    arguments, where consecutive doubles no longer follow a polynomial, random doubles of
+    every binade evaluated directly. The closest of each binade and the closest overall."""
+    import random
+    rng = random.Random(seed)
+    plan = {
+        "sin": [e for e in range(-26, 26)],
+        "cos": [e for e in range(-26, 26)],
+        "asin": [e for e in range(-26, 0)],
+        "atan2": [e for e in range(-30, 60)],
+    }
+    rows = []
+    for fn, exps in plan.items():
+        found = []
+        for e in exps:
+            per_binade = []
+            for _ in range(8):
+                x0 = math.ldexp(1.0 + rng.random(), e)
+                if fn == "asin" and x0 >= 1.0:
+                    continue
+                arg = "atan" if fn == "atan2" else fn
+                got = scan_interval(arg, x0, 8192)
+                if got:
+                    per_binade += got
+            per_binade.sort()
+            found += per_binade[:2]
+        if fn in ("sin", "cos"):
+            with mp.workprec(80):
+                for e in range(26, 1024, 3):
+                    cands = []
+                    for _ in range(150):
+                        x = math.ldexp(1.0 + rng.random(), e)
+                        cands.append((midpoint_distance(exact_value(fn, x)), x))
+                    cands.sort()
+                    found += cands[:1]
+        found.sort()
+        print(f"hard cases {fn}: {len(found)}, closest 2^{float(mpmath.log(found[0][0], 2)):.1f} ulp",
+              file=sys.stderr)
+        for dist, x in found:
+            a, b = (x, 1.0) if fn == "atan2" else (x, 0.0)
+            for sa in (1.0, -1.0):
+                v = exact_value(fn, sa * a, b if fn == "atan2" else None)
+                d = midpoint_distance(v)
+                rows.append((fn, sa * a, b, rnd(v), float(mpmath.log(d, 2))))
+    return rows
+
+
+def write_hard_cases(path):
+    rows = hard_cases()
+    out = ["// Generated by scripts/gen-trig-constants.py: do not edit by hand.",
+           "// {function, argument (y for atan2), x of atan2, the correctly rounded result, log2 of",
+           "// the distance of the exact result from the nearest midpoint between doubles, in ulps}."]
+    for fn, a, b, r, d in rows:
+        out.append(f"{{Fn::k{fn.capitalize()}, {hexf(a)}, {hexf(b)}, {hexf(r)}, {d:.1f}}},")
+    with open(path, "w") as f:
+        f.write("\n".join(out) + "\n")
+    print(f"hard-case table: {len(rows)} rows", file=sys.stderr)
+
+
 if __name__ == "__main__":
     write_constants(os.path.join(ROOT, "src", "base", "trig_constants.inc"))
     write_reference(os.path.join(ROOT, "tests", "base", "trig", "trig_reference.inc"))
+    write_hard_cases(os.path.join(ROOT, "tests", "base", "trig", "trig_hard_cases.inc"))

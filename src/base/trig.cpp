@@ -1,49 +1,93 @@
-// The library's own sin, cos, asin and atan2.
+// The library's own sin, cos, asin and atan2, correctly rounded.
 //
 // Implementation notes. Everything is IEEE 754 double arithmetic with round to nearest,
 // each operation rounded once (the library is compiled with -ffp-contract=off; an x87
 // build with extended intermediates would break the exact steps and is refused below),
-// plus integer arithmetic for the reduction of huge arguments. Where a rounding would
-// cost accuracy, the exact error of a sum or product is recovered by the classical
-// error-free transformations: two_sum (Knuth), fast_two_sum (Dekker) and two_prod
-// (Dekker's product with Veltkamp's split, as no fused multiply-add may be used). Values
-// carried as hi + lo are "double-double". Every result is formed by one final rounding
-// of a main part and a small correction, which keeps the error near 0.5 ulp.
+// plus integer arithmetic in 64-bit words (products through a portable 64 x 64 -> 128
+// multiplication in 32-bit halves). The exact error of a sum or product is recovered by
+// the classical error-free transformations: two_sum (Knuth), fast_two_sum (Dekker) and
+// two_prod (Dekker's product with Veltkamp's split, as no fused multiply-add may be
+// used). Values carried as hi + lo are "double-double". u = 2^-53 below.
 //
-// sin, cos. |x| <= pi/4 goes to the kernels directly. Otherwise x = k pi/2 + r with
-// |r| <= pi/4 (a little more when the quadrant estimate rounds the other way), r in
-// double-double:
+// Every function runs in two phases (Ziv's strategy).
+//
+// 1. The fast phase computes the result as hi + lo (|lo| <= ulp(hi) / 2) together with a
+//    bound e >= |hi + lo - f| on its error, derived at each kernel below, and tests
+//        hi + (lo - e) == hi + (lo + e).
+//    Rounding to nearest is monotonic, so when the two sides agree every value of
+//    [hi + lo - e, hi + lo + e], the exact f among them, has that rounding. The two inner
+//    sums are rounded themselves: |fl(lo +- e) - (lo +- e)| <= u (|lo| + e) <= u (2^-53 |hi|
+//    + e), which the bounds below absorb by carrying a margin of at least 2^-38 e (every e
+//    is at least 2^-68 |hi|). The bounds make the test fail for about one argument in
+//    2^12 to 2^13.
+// 2. Only then the accurate phase runs: fixed-point numbers of n 64-bit words (one integer
+//    word, two's complement, and F = 64 (n - 1) fraction bits), with integer arithmetic
+//    that truncates (each multiplication, division and square root is off by less than
+//    one unit 2^-F of the last place, an "ulp" of the fixed point). Each step's error is
+//    counted in such ulps; the result v with bound E decides the rounding when the
+//    doubles nearest to v - E and v + E are one and the same. When they differ, F doubles
+//    and the phase runs again. pi comes from Machin's formula at the precision asked for,
+//    the bits of 2/pi from the table, or past its end from a long division of 2 by pi, so
+//    no precision is out of reach. The loop ends for every argument it is given: sin, cos,
+//    asin and atan of a nonzero rational number are transcendental (Lindemann-Weierstrass),
+//    so f is never a midpoint between two doubles, nor a double, and |f - midpoint| > 0 is
+//    eventually larger than the bound, which halves with every doubling of F. The exact
+//    cases (sin 0, cos 0, asin 0, asin +-1, atan2 with a zero or an infinity) never get
+//    there: they are answered first.
+//
+// Results too small to matter are settled exactly before either phase: sin x and asin x
+// for |x| < 2^-26 round to x (|x^3 / 6| is below a quarter of the spacing of the doubles
+// below x, which is what a power of two needs), cos x for |x| < 2^-27 rounds to 1 (x^2 / 2
+// < 2^-54), and atan(q) for q = n/d < 2^-60 rounds as q does, with one exception treated
+// apart: in the subnormal range n/d can be a midpoint of the 2^-1074 grid itself, and then
+// atan(q), just below it, rounds down (see tiny_atan). Elsewhere q is never within 2^-107
+// relative of a midpoint (its numerator n - mid * d is a nonzero multiple of the last bit
+// of n or d), far more than |q^3 / 3| < 2^-120 q.
+//
+// sin, cos: x = k pi/2 + r with |r| <= pi/4 + 2^-30, r = hi + lo:
+//   - |x| <= pi/4: r = x.
 //   - |x| < 2^20: Cody and Waite's reduction with pi/2 split into three 33-bit parts and a
-//     fourth: k * part is exact for k < 2^20, x - k * part1 is exact (Sterbenz), and the
-//     rest is subtracted with two_sum, to an absolute error near 2^-130. The closest a
-//     double of this range comes to a multiple of pi/2 is about 2^-60.5, so r keeps at
-//     least 70 correct bits.
-//   - larger |x|: Payne and Hanek's reduction in integers. x = m 2^e with m < 2^53; the
-//     bits of 2/pi above weight 2^-(e-2) only add multiples of 4 to x * 2/pi, so a window
-//     of 192 bits from there on, times m modulo 2^192, holds the quadrant (2 bits) and
-//     190 bits of fraction. The closest a double comes to a multiple of pi/2 is about
-//     2^-61 (x = 6381956970095103 * 2^797), so at least 120 bits of r are right.
-// The kernels take r = hi + lo: sin(r) = hi + (hi z S(z) + lo (1 - z/2)), z = hi^2, and
-// cos(r) = (1 - z/2) + z^2 C(z) - hi lo with z exact in double-double and the rounding of
-// 1 - z/2 recovered, where S and C are fitted polynomials (scripts/gen-trig-constants.py).
+//     fourth (reduce_medium). k < 2^20 (20 bits) times a 33-bit part is exact, x - k P1 is
+//     exact (Sterbenz), the next two parts are subtracted with two_sum, exactly, and the
+//     remaining rounding errors are 2^-53 of the small terms: |error| <= 2^-104 |r| +
+//     2^-131 (k P4 rounded: 2^-132; the tail of pi/2 past the four parts times k: 2^-139).
+//   - larger |x|: Payne and Hanek's reduction in integers (reduce_large): the bits of 2/pi
+//     above weight 2^-(e-2) only add multiples of 4 to |x| * 2/pi (x = m 2^e), so a window
+//     of 192 bits from there on, times m modulo 2^192, holds the quadrant and 190 bits of
+//     fraction f, wrong by less than 2^53 2^-192 = 2^-139 (the bits past the window). The
+//     top 106 bits of f go into two doubles (relative error 2^-105), and r = f pi/2 in
+//     double-double adds 2^-103 relative: |error| <= 2^-102 |r| + 2^-138.
+//   So |r - exact| <= 2^-102 |r| + 2^-131 either way, and sin, cos move by no more than r.
+//   The kernel (sincos_kernel) then writes r = a + b with a = i/256 and |b| <= 2^-9 and
+//   evaluates A cos b + B sin b with (A, B) = (sin a, cos a) or (cos a, -sin a) from a
+//   table in double-double; its bound is derived there: 2^-68 relative. With the reduction
+//   the fast bound is e = 2^-67 |hi| + 2^-127.
 //
-// asin. |x| <= 1/2: x + x z A(z), z = x^2. Beyond, asin(x) = pi/2 - 2 asin(t) with
-// t = sqrt((1 - |x|) / 2): 1 - |x| is exact, t is carried as a short head and a corrected
-// tail, and t^2 is the exact double (1 - |x|) / 2 itself.
+// atan2: the special cases of Annex F first. Then with n = min(|x|, |y|) and d = max,
+// scaled together by a power of two into a safe range, theta = atan(n/d) in [0, pi/4] is
+// atan(c) + atan((n - c d)/(d + c n)) for c = j/128 near n/d (atan_kernel, bound 2^-67.3
+// relative); the result is theta, pi/2 - theta, pi/2 + theta or pi - theta by the octant,
+// each at least theta, so the relative bound carries over: e = 2^-66 |hi|.
 //
-// atan2. The special cases of Annex F first. Then with n = min(|x|, |y|) and
-// d = max(|x|, |y|), scaled together by a power of two into a safe range, theta =
-// atan(n / d) in [0, pi/4] is atan(c) + atan((n - c d) / (d + c n)) for c = j/16 the
-// nearest sixteenth of n / d: the numerator is exact (Sterbenz), the quotient is formed
-// in double-double, and |(n - c d) / (d + c n)| <= 1/32 needs only a short polynomial.
-// atan(c) comes from a table in double-double. The result is theta, pi/2 - theta,
-// pi/2 + theta or pi - theta by the octant, summed in double-double, with the sign of y.
+// asin: asin x = atan2(x, w) with w = sqrt(1 - x^2) in double-double (1 - x^2 from the
+// exact square of x, relative error 2^-105; w to 2^-102), through the same kernel with
+// double-double operands: e = 2^-66 |hi| again.
+//
+// The accurate phases: sin and cos reduce x exactly as above but with a window of F + 128
+// bits of 2/pi and pi/2 in fixed point, then sum the Taylor series of sin or cos. atan2 and
+// asin refine the fast angle t0 instead of summing a slowly converging series: for
+// N, D > 0, atan2(N, D) = t0 + atan(u), u = (N cos t0 - D sin t0)/(D cos t0 + N sin t0)
+// exactly (the angle difference formula), and |u| < 2^-55, so the series of atan(u) ends
+// after a few terms; asin x = atan2(x, sqrt(1 - x^2)) with the square root exact to the
+// last bit of the fixed point. Each step's error is stated where it is computed.
 
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "base/trig.h"
@@ -60,6 +104,14 @@ namespace {
 #include "base/trig_constants.inc"
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The hooks of the trigonometry tests and benchmark (base/trig.h), which link these very
+// objects: a count of the accurate evaluation's runs and the switch to 2/pi computed at run
+// time. Relaxed atomics, ordered with nothing else; the count costs one increment in the
+// rare calls that need the accurate evaluation, the switch one load in their reduction.
+std::atomic<unsigned long> g_accurate_runs{0};
+std::atomic<bool> g_two_over_pi_at_run_time{false};
+inline void count_accurate_run() { g_accurate_runs.fetch_add(1, std::memory_order_relaxed); }
 
 struct Dd {
     double hi;
@@ -128,31 +180,6 @@ inline double horner(const double (&c)[N], double z)
     return p;
 }
 
-// Estrin's scheme over c[lo .. lo + n): the halves of the coefficients evaluated apart
-// and joined with a power of z, so that the dependent chain is logarithmic in the degree.
-// zp[k] holds z^(2^k).
-template <std::size_t Lo, std::size_t Count, std::size_t N>
-inline double estrin_part(const double (&c)[N], const double* zp)
-{
-    if constexpr (Count == 1) {
-        return c[Lo];
-    } else {
-        constexpr std::size_t half = Count > 8 ? 8 : Count > 4 ? 4 : Count > 2 ? 2 : 1;
-        constexpr int level = half == 8 ? 3 : half == 4 ? 2 : half == 2 ? 1 : 0;
-        return estrin_part<Lo, half>(c, zp) +
-               estrin_part<Lo + half, Count - half>(c, zp) * zp[level];
-    }
-}
-
-template <std::size_t N>
-inline double estrin(const double (&c)[N], double z)
-{
-    static_assert(N <= 16, "powers up to z^8 only");
-    const double z2 = z * z, z4 = z2 * z2;
-    const double zp[4] = {z, z2, z4, z4 * z4};
-    return estrin_part<0, N>(c, zp);
-}
-
 std::uint64_t bits_of(double x)
 {
     std::uint64_t u;
@@ -170,23 +197,76 @@ double from_bits(std::uint64_t u)
 // 2^k for a normal power of two, -1022 <= k <= 1023.
 double power_of_two(int k) { return from_bits(static_cast<std::uint64_t>(k + 1023) << 52); }
 
-// --- sin and cos kernels: |hi| <= pi/4 + 2^-30, |lo| <= ulp(hi) ----------------------
-
-double sin_kernel(double hi, double lo)
+// The fast phase's rounding test (see the notes): the double nearest to every value within
+// err of hi + lo, when there is one.
+inline bool rounds_to(double hi, double lo, double err, double& out)
 {
-    const double z = hi * hi;
-    const double tail = (hi * z) * horner(kSinPoly, z) + lo * (1.0 - 0.5 * z);
-    return hi + tail;
+    const double a = hi + (lo - err);
+    const double b = hi + (lo + err);
+    out = a;
+    return a == b;
 }
 
-double cos_kernel(double hi, double lo)
+// --- the sin and cos kernel ------------------------------------------------------------
+
+constexpr double kPio4 = 0x1.921fb54442d18p-1;  // pi/4 rounded down
+// The reduced argument never exceeds pi/4 + 2^-30 (the quadrant estimate of the medium
+// reduction is off by at most 2^-33 of a quadrant); the table must reach past it.
+constexpr double kReducedMax = kPio4 + 0x1p-30;
+static_assert(static_cast<double>(std::size(kSinCosTable)) > kReducedMax * kSinCosSteps + 0.5,
+              "the sin and cos table covers every reduced argument");
+// i = trunc(|hi| 256 + kIndexRound): the offset below 1/2 keeps |hi| >= i/512, so that
+// |hi| - i/256 is exact (Sterbenz), at the price of |b| <= 2^-9 (1 + 2^-19), which the
+// fitted polynomials cover (2^-9 + 2^-26).
+constexpr double kIndexRound = 0.5 - 0x1p-20;
+
+// (-1)^(k/2) times sin(r) for even k, cos(r) for odd k, r = rh + rl with |rh| <= kReducedMax
+// and |rl| <= 2^-53 |rh|, as hi + lo with |lo| <= ulp(hi) / 2.
+//
+// Error bound. Write f = A cos b + B sin b, r' = |r| = a + b, a = i/256, b = bh + bl with
+// bh = |rh| - a exact and bl = +-rl, |bh| <= 2^-9 (1 + 2^-19) and |bl| <= 2^-53.3: for sin,
+// (A, B) = (sin a, cos a), for cos, (cos a, -sin a), from the table with relative error
+// 2^-106. Then f = A + B b + A (cos b - 1) + B (sin b - b), and the terms are evaluated as
+//   - A + B bh: two_prod and fast_two_sum, exact (|A| >= |B bh| or A = 0: for sin with
+//     i >= 1, sin a >= sin(1/256) > 2^-9 (1 + 2^-19) >= |bh|);
+//   - small: A_lo + the error of B bh + B bl + B_lo bh, and the first-order effect of bl
+//     on the two polynomial terms, -A bh bl and -B bh^2/2 bl: each below 2^-44 |f|, their
+//     roundings below 2^-96 |f|; what remains of bl (bl^2, bh^2 bl^2 ...) is below 2^-105 |f|;
+//   - A cb, cb = z C(z), z = bh^2: |cb| <= 2^-19, with z, C(z), z C and A cb each rounded
+//     (C(z) = -1/2 + tiny is good to 2^-54): relative error 3.5 u; with |A| <= 2.05 |f|
+//     (for sin r' >= a/2, for cos |A| <= 1.01 |f|), an error of 2^-68.9 |f|;
+//   - B sb, sb = bh z S(z): |B sb| <= 2^-20.6 |f| (for i = 0 |sb| <= bh^2/6 |b|, else
+//     |f| >= sin(1/512)), with 4 roundings: 2^-71.6 |f|;
+//   - the polynomial fits: 2^-77 |f| (scripts/gen-trig-constants.py); A_lo cb: 2^-72 |f|;
+//   - the sums, the large terms last: B sb + small, then A cb + ..., then s.lo + tail,
+//     partial sums below 2^-20.5, 2^-17.9 and 2^-17.9 |f|: 2^-73.5 + 2^-70.9 + 2^-70.9 |f|.
+// Total 2^-68.9 + 2^-71.6 + 2^-77 + 2^-72 + 2^-73.5 + 2 * 2^-70.9 < 2^-68.0 |f|.
+inline Dd sincos_kernel(double rh, double rl, int k)
 {
-    const Dd z = two_square(hi);
-    const double hz = 0.5 * z.hi;
-    const double w = 1.0 - hz;
-    const double w_err = (1.0 - w) - hz;  // exact: the rounding error of w
-    const double tail = (z.hi * z.hi) * horner(kCosPoly, z.hi) - 0.5 * z.lo - hi * lo;
-    return w + (w_err + tail);
+    const bool negative = rh < 0.0;
+    const double a = negative ? -rh : rh;
+    const double bl = negative ? -rl : rl;
+    const int i = static_cast<int>(a * kSinCosSteps + kIndexRound);
+    const double* t = kSinCosTable[i];
+    const double bh = a - i * (1.0 / kSinCosSteps);  // exact
+    double ah, al, bbh, bbl, sigma;
+    if (k & 1) {
+        ah = t[2], al = t[3], bbh = -t[0], bbl = -t[1];
+        sigma = k == 3 ? -1.0 : 1.0;
+    } else {
+        ah = t[0], al = t[1], bbh = t[2], bbl = t[3];
+        sigma = (k == 2) != negative ? -1.0 : 1.0;
+    }
+    const double z = bh * bh;
+    const double cb = z * horner(kCosPoly, z);         // cos(bh) - 1
+    const double sb = (bh * z) * horner(kSinPoly, z);  // sin(bh) - bh
+    const Dd p = two_prod(bbh, bh);
+    const Dd s = fast_two_sum(ah, p.hi);
+    const double small = ((al + p.lo) + (bbh * bl + bbl * bh)) -
+                         ((ah * bh) * bl + (bbh * (0.5 * z)) * bl);
+    const double tail = ah * cb + (bbh * sb + small);
+    const Dd r = fast_two_sum(s.hi, s.lo + tail);
+    return {sigma * r.hi, sigma * r.lo};
 }
 
 // --- argument reduction: x = quadrant * pi/2 + (hi + lo), modulo 2 pi -----------------
@@ -197,7 +277,11 @@ struct Reduced {
     int quadrant;  // 0..3
 };
 
-// |x| < 2^20.
+// The medium reduction serves |x| < 2^kMediumBits: the quadrant count k then has at most
+// kMediumBits bits, and k times a part of pi/2 must be exact.
+constexpr int kMediumBits = 20;
+static_assert(kMediumBits + kPio2PartBits <= 53, "k * kPio2[i] exact for the medium range");
+
 Reduced reduce_medium(double x)
 {
     constexpr double kRound = 0x1.8p52;  // adding and subtracting it rounds to an integer
@@ -210,7 +294,7 @@ Reduced reduce_medium(double x)
     return {r.hi, r.lo, static_cast<int>(static_cast<long long>(k) & 3)};
 }
 
-// The high and low 64 bits of a * b.
+// The high and low 64 bits of a * b, from 32-bit halves (no 128-bit type needed).
 void mul_64x64(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_t& lo)
 {
     const std::uint64_t a0 = a & 0xffffffffu, a1 = a >> 32;
@@ -221,14 +305,20 @@ void mul_64x64(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_
     hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
 }
 
-// The 64 bits of the padded 2/pi string that start at bit `pos`.
-std::uint64_t two_over_pi_window(int pos)
+// The 64 bits of the word string `src` (count words) that start at bit `pos`.
+std::uint64_t bit_window(const std::uint64_t* src, int count, int pos)
 {
     const int w = pos / 64, sh = pos % 64;
+    const std::uint64_t first = w < count ? src[w] : 0;
     if (sh == 0)
-        return kTwoOverPiBits[w];
-    return (kTwoOverPiBits[w] << sh) | (kTwoOverPiBits[w + 1] >> (64 - sh));
+        return first;
+    const std::uint64_t second = w + 1 < count ? src[w + 1] : 0;
+    return (first << sh) | (second >> (64 - sh));
 }
+
+constexpr int kTwoOverPiWords = static_cast<int>(std::size(kTwoOverPiBits));
+// The table read as fixed point: one integer word (the padding), then the fraction.
+static_assert(kTwoOverPiPadBits == 64, "2/pi table laid out as one integer word and a fraction");
 
 // The number of leading zero bits of a non-zero word.
 int leading_zeros(std::uint64_t v)
@@ -243,6 +333,17 @@ int leading_zeros(std::uint64_t v)
     return n;
 }
 
+// The exponent e of x = m 2^e, m < 2^53, for 2^kMediumBits <= |x| < 2^1024.
+constexpr int kLargeMinExponent = kMediumBits - 52;
+constexpr int kLargeMaxExponent = 1023 - 52;
+constexpr int kLargeWindowBits = 192;
+// The window of reduce_large starts at bit kTwoOverPiPadBits + e - 2 and reads three
+// words, each from two table words.
+static_assert(kTwoOverPiPadBits + kLargeMinExponent - 2 >= 0, "window inside the padding");
+static_assert(kTwoOverPiPadBits + kLargeMaxExponent - 2 + kLargeWindowBits + 64 <=
+                  64 * kTwoOverPiWords,
+              "window inside the 2/pi table for the largest double");
+
 // 2^20 <= |x| < inf.
 Reduced reduce_large(double x)
 {
@@ -251,10 +352,11 @@ Reduced reduce_large(double x)
     const std::uint64_t m = (u & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
 
     // The 192 bits of 2/pi from weight 2^-(e-1) on: |x| * 2/pi = m * w * 2^-190 modulo 4.
+    // m * w0 is needed modulo 2^64 only, which unsigned wrap-around gives.
     const int pos = kTwoOverPiPadBits + e - 2;
-    const std::uint64_t w0 = two_over_pi_window(pos);
-    const std::uint64_t w1 = two_over_pi_window(pos + 64);
-    const std::uint64_t w2 = two_over_pi_window(pos + 128);
+    const std::uint64_t w0 = bit_window(kTwoOverPiBits, kTwoOverPiWords, pos);
+    const std::uint64_t w1 = bit_window(kTwoOverPiBits, kTwoOverPiWords, pos + 64);
+    const std::uint64_t w2 = bit_window(kTwoOverPiBits, kTwoOverPiWords, pos + 128);
     std::uint64_t p1h, p1l, p2h, p2l;
     mul_64x64(m, w1, p1h, p1l);
     mul_64x64(m, w2, p2h, p2l);
@@ -309,88 +411,785 @@ Reduced reduce_large(double x)
 
 Reduced reduce(double x)
 {
-    if (std::fabs(x) < 0x1p20)
+    const double ax = std::fabs(x);
+    if (ax <= kPio4)
+        return {x, 0.0, 0};
+    if (ax < 0x1p20)
         return reduce_medium(x);
     return reduce_large(x);
 }
+static_assert(0x1p20 == static_cast<double>(1 << kMediumBits), "one medium limit");
 
-constexpr double kPio4 = 0x1.921fb54442d18p-1;  // pi/4 rounded down
+// --- the arctangent kernel -------------------------------------------------------------
 
-}  // namespace
+// j = trunc(n/d 128 + kIndexRound): as for the sin table, the offset keeps n >= c d / 2 so
+// that n - c d is exact, and |q| <= 2^-8 (1 + 2^-19) stays inside the fitted range.
+static_assert(std::size(kAtanTable) == kAtanSteps + 1, "atan(j/128) for j = 0..128");
 
-double sin(double x)
+// theta = atan(n/d) in [0, pi/4] as hi + lo (not normalised), for 0 < n <= d with
+// n >= 2^-60 d, n = nh + nl and d = dh + dl (with kDd; otherwise nl = dl = 0), both scaled so
+// that no product or error term below overflows or underflows.
+//
+// Error bound, relative to theta. c = j/128 has at most 8 bits, so c d and c n are exact
+// in double-double (two_prod_short), nh - c dh is exact (Sterbenz), and the quotient
+// q = (n - c d)/(d + c n) is formed as qh + ql with the residual of qh computed exactly up
+// to roundings of 2^-53 of terms 2^-51 smaller: |q - (qh + ql)| <= 2^-100 |q| (and the
+// rounding of den_lo, 2^-105; for kDd the low parts of n and d add 2^-104). atan(q) =
+// q + q^3 T(q^2) with |q| <= 2^-8 (1 + 2^-19): |q^3 T| <= 2^-17.58 |q|, evaluated from
+// z = qh^2 (2^-51 from the rounding and from ql), T (1.5 u), and two products: relative
+// error 5.5 u, 2^-68.1 |q|; the fit adds 2^-73.9 |q|. |q| <= 1.0001 theta (for j = 0
+// theta = atan(q) >= q (1 - q^2/3); for j >= 1, theta >= atan(1/256) >= |q| / 1.0001).
+// The table entry is good to 2^-106, the leading sum is exact (|atan(c)| >= 2^-7 > |qh| or
+// c = 0), and the three small additions round partial sums below 2^-17.5 theta: 3 2^-70.5.
+// Total: 2^-68.1 + 2^-73.9 + 3 2^-70.5 + 2^-99 < 2^-67.3 relative.
+template <bool kDd>
+inline Dd atan_kernel(double nh, double nl, double dh, double dl)
+{
+    const double inv_d = 1.0 / dh;
+    const double a = nh * inv_d;
+    const int j = static_cast<int>(a * kAtanSteps + kIndexRound);
+    Dd q;
+    if (j == 0) {
+        const Dd e = two_prod(a, dh);
+        double rest = (nh - e.hi) - e.lo;
+        if (kDd)
+            rest += nl - a * dl;
+        q = {a, rest * inv_d};
+    } else {
+        const double c = j * (1.0 / kAtanSteps);
+        const Dd cd = two_prod_short(c, dh);
+        Dd num = two_sum(nh - cd.hi, -cd.lo);  // nh - cd.hi is exact
+        const Dd cn = two_prod_short(c, nh);
+        const Dd den0 = fast_two_sum(dh, cn.hi);  // c n <= d
+        double den_lo = den0.lo + cn.lo;
+        if (kDd) {
+            num.lo += nl - c * dl;
+            den_lo += dl + c * nl;
+        }
+        const double inv_den = 1.0 / den0.hi;
+        const double qh = num.hi * inv_den;
+        const Dd e = two_prod(qh, den0.hi);
+        const double rest = (((num.hi - e.hi) - e.lo) + num.lo) - qh * den_lo;
+        q = {qh, rest * inv_den};
+    }
+    const double z = q.hi * q.hi;
+    const double poly = (q.hi * z) * horner(kAtanPoly, z);
+    const Dd s = fast_two_sum(kAtanTable[j][0], q.hi);
+    return {s.hi, s.lo + (kAtanTable[j][1] + (q.lo + poly))};
+}
+
+// atan(n/d) correctly rounded for 0 < n < 2^-60 d (see the notes: it rounds as n/d does,
+// except that an exact midpoint of the subnormal grid rounds down).
+double tiny_atan(double n, double d)
+{
+    int en, ed;
+    const double nm = 2.0 * std::frexp(n, &en);  // [1, 2), exact
+    const double dm = 2.0 * std::frexp(d, &ed);
+    const int e = en - ed;
+    const double qm = nm / dm;  // in (1/2, 2), correctly rounded
+    if (e >= (qm >= 1.0 ? -1022 : -1021))
+        return std::ldexp(qm, e);  // a normal result: exact scaling of the rounded quotient
+    // Subnormal: round Q = n/d 2^1074 to an integer. qm 2^s is Q rounded to 53 bits, so its
+    // fraction (a multiple of ulp(Q) <= 1/2) tells the side of the midpoint, except at
+    // exactly 1/2, where the sign of the exact residual nm - qm dm decides.
+    const int s = e + 1074;
+    if (s < -2)
+        return 0.0;                          // Q < 1/4
+    const double big_q = std::ldexp(qm, s);  // exact: a normal double
+    const double whole = std::floor(big_q);
+    const double frac = big_q - whole;  // exact
+    const Dd prod = two_prod(qm, dm);
+    const double residual = (nm - prod.hi) - prod.lo;  // its sign is exact
+    const bool up = frac > 0.5 || (frac == 0.5 && residual > 0.0);
+    return (up ? whole + 1.0 : whole) * 0x1p-1074;
+}
+
+// --- fixed point for the accurate phase -------------------------------------------------
+
+// An owned array of 64-bit words, zeroed. The library's own type (internal linkage), so that
+// no standard container's member is instantiated and exported with it.
+class Words {
+public:
+    explicit Words(std::size_t n) : m_size(n), m_data(new std::uint64_t[n]()) {}
+    Words(const Words& other) : Words(other.m_size) { copy_from(other); }
+    Words& operator=(const Words& other)
+    {
+        if (this != &other) {
+            if (m_size != other.m_size) {
+                delete[] m_data;
+                m_data = new std::uint64_t[other.m_size]();
+                m_size = other.m_size;
+            }
+            copy_from(other);
+        }
+        return *this;
+    }
+    ~Words() { delete[] m_data; }
+    std::size_t size() const { return m_size; }
+    std::uint64_t& operator[](std::size_t i) { return m_data[i]; }
+    std::uint64_t operator[](std::size_t i) const { return m_data[i]; }
+    // The arithmetic below counts words with int, as Fixed does.
+    std::uint64_t& operator[](int i) { return m_data[static_cast<std::size_t>(i)]; }
+    std::uint64_t operator[](int i) const { return m_data[static_cast<std::size_t>(i)]; }
+    std::uint64_t& back() { return m_data[m_size - 1]; }
+    const std::uint64_t* data() const { return m_data; }
+    std::uint64_t* begin() { return m_data; }
+    std::uint64_t* end() { return m_data + m_size; }
+    const std::uint64_t* begin() const { return m_data; }
+    const std::uint64_t* end() const { return m_data + m_size; }
+
+private:
+    void copy_from(const Words& other)
+    {
+        for (std::size_t i = 0; i < m_size && i < other.m_size; ++i) m_data[i] = other.m_data[i];
+    }
+    std::size_t m_size;
+    std::uint64_t* m_data;
+};
+
+// n words: w[0] the integer part in two's complement, w[1..n-1] the fraction, most
+// significant first. One ulp is 2^-64(n-1).
+struct Fixed {
+    Words w;
+    explicit Fixed(int n) : w(static_cast<std::size_t>(n)) {}
+    int size() const { return static_cast<int>(w.size()); }
+    bool negative() const { return (w[0] >> 63) != 0; }
+    bool zero() const
+    {
+        for (std::uint64_t v : w)
+            if (v != 0)
+                return false;
+        return true;
+    }
+};
+
+void add_in(Fixed& a, const Fixed& b)
+{
+    std::uint64_t carry = 0;
+    for (int i = a.size() - 1; i >= 0; --i) {
+        const std::uint64_t s = a.w[i] + b.w[i];
+        const std::uint64_t t = s + carry;
+        carry = (s < a.w[i]) | (t < s);
+        a.w[i] = t;
+    }
+}
+
+void sub_in(Fixed& a, const Fixed& b)
+{
+    std::uint64_t borrow = 0;
+    for (int i = a.size() - 1; i >= 0; --i) {
+        const std::uint64_t d = a.w[i] - b.w[i];
+        const std::uint64_t t = d - borrow;
+        borrow = (a.w[i] < b.w[i]) | (d < borrow);
+        a.w[i] = t;
+    }
+}
+
+// a += k ulps (k may be "negative" in two's complement).
+void add_ulps(Fixed& a, std::uint64_t k)
+{
+    Fixed b(a.size());
+    b.w.back() = k;
+    if (k >> 63)
+        for (int i = 0; i + 1 < b.size(); ++i) b.w[i] = ~std::uint64_t{0};
+    add_in(a, b);
+}
+
+void negate(Fixed& a)
+{
+    for (std::uint64_t& v : a.w) v = ~v;
+    add_ulps(a, 1);
+}
+
+Fixed abs_of(const Fixed& a)
+{
+    Fixed r = a;
+    if (r.negative())
+        negate(r);
+    return r;
+}
+
+// a * b, truncated toward zero (error below one ulp); |a b| < 2^63.
+Fixed mul(const Fixed& a, const Fixed& b)
+{
+    const int n = a.size();
+    const Fixed x = abs_of(a), y = abs_of(b);
+    // Column t has weight 2^(64 - 64 t): the high word of x_i y_j goes to column i + j,
+    // the low word to i + j + 1. sums[t] counts in 64 bits, carries[t] what overflowed.
+    Words sums(static_cast<std::size_t>(2 * n + 1)), carries(sums);
+    for (int i = 0; i < n; ++i) {
+        if (x.w[i] == 0)
+            continue;
+        for (int j = 0; j < n; ++j) {
+            std::uint64_t hi, lo;
+            mul_64x64(x.w[i], y.w[j], hi, lo);
+            sums[i + j + 1] += lo;
+            carries[i + j + 1] += sums[i + j + 1] < lo;
+            sums[i + j] += hi;
+            carries[i + j] += sums[i + j] < hi;
+        }
+    }
+    Fixed r(n);
+    std::uint64_t carry = 0;
+    for (int t = 2 * n; t >= 1; --t) {
+        const std::uint64_t v = sums[t] + carry;
+        carry = carries[t] + (v < carry);
+        if (t <= n)
+            r.w[t - 1] = v;
+    }
+    if (a.negative() != b.negative())
+        negate(r);
+    return r;
+}
+
+// a * m for m < 2^32, |a m| < 2^63 (exact).
+Fixed mul_small(const Fixed& a, std::uint32_t m)
+{
+    Fixed r = abs_of(a);
+    std::uint64_t carry = 0;
+    for (int i = r.size() - 1; i >= 0; --i) {
+        std::uint64_t hi, lo;
+        mul_64x64(r.w[i], m, hi, lo);
+        r.w[i] = lo + carry;
+        carry = hi + (r.w[i] < lo);
+    }
+    if (a.negative())
+        negate(r);
+    return r;
+}
+
+// a / d for 0 < d < 2^32, truncated toward zero (error below one ulp).
+Fixed div_small(const Fixed& a, std::uint32_t d)
+{
+    Fixed r = abs_of(a);
+    std::uint64_t rem = 0;
+    for (std::uint64_t& v : r.w) {
+        const std::uint64_t c1 = (rem << 32) | (v >> 32);
+        const std::uint64_t q1 = c1 / d;
+        rem = c1 % d;
+        const std::uint64_t c0 = (rem << 32) | (v & 0xffffffffu);
+        const std::uint64_t q0 = c0 / d;
+        rem = c0 % d;
+        v = (q1 << 32) | q0;
+    }
+    if (a.negative())
+        negate(r);
+    return r;
+}
+
+// Whole-number helpers on word strings, most significant first.
+bool geq(const Words& a, const Words& b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return a[i] > b[i];
+    return true;
+}
+
+void sub_words(Words& a, const Words& b)
+{
+    std::uint64_t borrow = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        const std::uint64_t d = a[i] - b[i];
+        const std::uint64_t t = d - borrow;
+        borrow = (a[i] < b[i]) | (d < borrow);
+        a[i] = t;
+    }
+}
+
+// a = 2 a + bit (the top bit falls off).
+void shift_in(Words& a, unsigned bit)
+{
+    for (std::size_t i = 0; i + 1 < a.size(); ++i) a[i] = (a[i] << 1) | (a[i + 1] >> 63);
+    a.back() = (a.back() << 1) | bit;
+}
+
+// The bit `k` (0 the most significant) of a word string.
+unsigned bit_at(const Words& a, std::size_t k)
+{
+    return static_cast<unsigned>((a[k / 64] >> (63 - k % 64)) & 1);
+}
+
+// a / b for b != 0, truncated toward zero (error below one ulp); |a / b| < 2^63. Long
+// division, one bit at a time, of |a| 2^F by |b|.
+Fixed div(const Fixed& a, const Fixed& b)
+{
+    const int n = a.size();
+    const Fixed x = abs_of(a), y = abs_of(b);
+    // The dividend |a| 2^F as 2n - 1 words; remainder and divisor with one word of room.
+    Words dividend(static_cast<std::size_t>(2 * n - 1));
+    for (int i = 0; i < n; ++i) dividend[static_cast<std::size_t>(i)] = x.w[i];
+    Words divisor(static_cast<std::size_t>(n + 1)), rem(divisor);
+    for (int i = 0; i < n; ++i) divisor[static_cast<std::size_t>(i) + 1] = y.w[i];
+    Fixed q(n);
+    const std::size_t bits = 64 * dividend.size();
+    std::size_t k = 0;
+    while (k < bits && bit_at(dividend, k) == 0) ++k;
+    // Quotient bits below the first set dividend bit ... all have weight set by position:
+    // bit k of the dividend string gives quotient bit k of a (2n - 1)-word quotient, whose
+    // last n words are the result.
+    Words quotient(dividend.size());
+    for (; k < bits; ++k) {
+        shift_in(rem, bit_at(dividend, k));
+        if (geq(rem, divisor)) {
+            sub_words(rem, divisor);
+            quotient[k / 64] |= std::uint64_t{1} << (63 - k % 64);
+        }
+    }
+    for (int i = 0; i < n; ++i) q.w[i] = quotient[static_cast<std::size_t>(n - 1 + i)];
+    if (a.negative() != b.negative())
+        negate(q);
+    return q;
+}
+
+// sqrt(a) for a >= 0, truncated (error below one ulp): the integer square root of
+// a 2^(2F), two bits at a time.
+Fixed sqrt_of(const Fixed& a)
+{
+    const int n = a.size();
+    Words x(static_cast<std::size_t>(2 * n - 1));  // a 2^F, then n - 1 zero words: a 2^(2F)
+    for (int i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] = a.w[i];
+    const std::size_t bits = 64 * x.size();
+    Words root(static_cast<std::size_t>(n + 1)), rem(root), trial(root);
+    for (std::size_t k = 0; k < bits; k += 2) {
+        shift_in(rem, bit_at(x, k));
+        shift_in(rem, bit_at(x, k + 1));
+        trial = root;  // 4 root + 1
+        shift_in(trial, 0);
+        shift_in(trial, 1);
+        if (geq(rem, trial)) {
+            sub_words(rem, trial);
+            shift_in(root, 1);
+        } else {
+            shift_in(root, 0);
+        }
+    }
+    // The root of a (2n - 1)-word number has 64 n - 32 bits: the low n words are it.
+    Fixed r(n);
+    for (int i = 0; i < n; ++i) r.w[i] = root[static_cast<std::size_t>(i) + 1];
+    return r;
+}
+
+// v 2^k truncated toward zero (error below one ulp; exact when the bits fit), for finite v
+// with |v 2^k| < 2^63.
+Fixed from_double(double v, int k, int n)
+{
+    Fixed r(n);
+    if (v == 0.0)
+        return r;
+    const std::uint64_t u = bits_of(v);
+    const int biased = static_cast<int>((u >> 52) & 0x7ff);
+    std::uint64_t m = u & ((std::uint64_t{1} << 52) - 1);
+    int e = biased - 1075;
+    if (biased == 0)
+        e = -1074;
+    else
+        m |= std::uint64_t{1} << 52;
+    // m 2^(e + k) in units of 2^-F: shift m left by s = e + k + F bits.
+    const int s = e + k + 64 * (n - 1);
+    if (s < 0) {
+        if (s > -64)
+            r.w.back() = m >> -s;
+    } else {
+        const int word = n - 1 - s / 64, off = s % 64;
+        r.w[word] |= m << off;
+        if (off > 0 && word > 0)
+            r.w[word - 1] |= m >> (64 - off);
+    }
+    if (v < 0.0)
+        negate(r);
+    return r;
+}
+
+// The double nearest to v (ties to even), subnormal results included.
+double to_double(const Fixed& v)
+{
+    const Fixed a = abs_of(v);
+    const int n = a.size();
+    int i = 0;
+    while (i < n && a.w[i] == 0) ++i;
+    if (i == n)
+        return 0.0;
+    const int lz = leading_zeros(a.w[i]);
+    const int top_exp = 63 - lz - 64 * i;  // the weight of the leading bit is 2^top_exp
+    const std::uint64_t next = i + 1 < n ? a.w[i + 1] : 0;
+    const std::uint64_t top = lz ? (a.w[i] << lz) | (next >> (64 - lz)) : a.w[i];
+    bool sticky = (lz ? next << lz : next) != 0;
+    for (int j = i + 2; j < n; ++j) sticky = sticky || a.w[j] != 0;
+    int p = top_exp + 1075;  // bits kept at or above 2^-1074
+    if (p > 53)
+        p = 53;
+    std::uint64_t kept = 0;
+    unsigned round = 0;
+    if (p >= 1) {
+        kept = top >> (64 - p);
+        round = static_cast<unsigned>((top >> (63 - p)) & 1);
+        sticky = sticky || (top << (p + 1)) != 0;
+    } else if (p == 0) {
+        round = static_cast<unsigned>(top >> 63);
+        sticky = sticky || (top << 1) != 0;
+    } else {
+        sticky = true;
+    }
+    const std::uint64_t m = kept + (round && (sticky || (kept & 1)) ? 1 : 0);
+    const double r = std::ldexp(static_cast<double>(m), top_exp - p + 1);
+    return v.negative() ? -r : r;
+}
+
+// The double nearest to every value within err ulps of v, when there is one.
+bool decide(const Fixed& v, std::uint64_t err, double& out)
+{
+    Fixed lo = v, hi = v;
+    add_ulps(lo, ~err + 1);
+    add_ulps(hi, err);
+    const double a = to_double(lo), b = to_double(hi);
+    out = a;
+    return bits_of(a) == bits_of(b);
+}
+
+Fixed shifted_right_1(const Fixed& a)
+{
+    Fixed r = a;
+    const std::uint64_t sign = r.w[0] & (std::uint64_t{1} << 63);
+    for (int i = r.size() - 1; i > 0; --i) r.w[i] = (r.w[i] >> 1) | (r.w[i - 1] << 63);
+    r.w[0] = (r.w[0] >> 1) | sign;
+    return r;
+}
+
+Fixed doubled(const Fixed& a)
+{
+    Fixed r = a;
+    add_in(r, a);
+    return r;
+}
+
+Fixed one_fixed(int n)
+{
+    Fixed r(n);
+    r.w[0] = 1;
+    return r;
+}
+
+// atan(1/m) for m >= 5, m^2 < 2^32, with its error. The powers p_k = m^-(2k+1) are divided
+// down one by one, each off by less than 1 + 1/m^2 < 1.05 ulp; each term p_k/(2k+1) adds one
+// more (below 1.35 ulp for k >= 1); the series stops when p_K truncates to zero, leaving a
+// tail below 1.05 ulp: error <= 1.35 K + 3 ulp, counted as 2 K + 3.
+Fixed atan_inverse(std::uint32_t m, int n, std::uint64_t& err)
+{
+    Fixed p = div_small(one_fixed(n), m);
+    Fixed sum = p;
+    std::uint64_t terms = 0;
+    for (std::uint32_t k = 1;; ++k) {
+        p = div_small(p, m * m);
+        if (p.zero())
+            break;
+        const Fixed t = div_small(p, 2 * k + 1);
+        if (k & 1)
+            sub_in(sum, t);
+        else
+            add_in(sum, t);
+        ++terms;
+    }
+    err = 2 * terms + 3;
+    return sum;
+}
+
+// pi = 16 atan(1/5) - 4 atan(1/239) (Machin), with its error in ulps.
+Fixed pi_fixed(int n, std::uint64_t& err)
+{
+    std::uint64_t e5, e239;
+    Fixed pi = mul_small(atan_inverse(5, n, e5), 16);
+    sub_in(pi, mul_small(atan_inverse(239, n, e239), 4));
+    err = 16 * e5 + 4 * e239;
+    return pi;
+}
+
+// sin(r) or cos(r) for |r| <= 1.6 by the Taylor series, with the error of the evaluation
+// in ulps (the error of r itself moves the result by no more than it). With a = |r| and
+// z = a^2 (off by < 1 ulp), the terms t_k = t_(k-1) z / d_k (d_k = 2k (2k + 1) for sin,
+// (2k - 1) 2k for cos, both >= 2) keep an error e_k <= (2.56 e_(k-1) + |t_(k-1)| + 1) / d_k
+// + 1 <= 4 ulp for every k (|t| <= 1.6, and 2.56 / d_k < 1/2 from the second term on); the
+// sum is exact; the loop ends when a term truncates to zero, the exact one being below
+// 4 ulp, and the alternating tail after it is smaller still: error <= 4 K + 8.
+Fixed sin_cos_series(const Fixed& r, bool want_cos, std::uint64_t& err)
+{
+    const int n = r.size();
+    const Fixed a = abs_of(r);
+    const Fixed z = mul(a, a);
+    Fixed t = want_cos ? one_fixed(n) : a;
+    Fixed sum = t;
+    std::uint64_t terms = 0;
+    for (std::uint32_t k = 1;; ++k) {
+        t = div_small(mul(t, z), want_cos ? (2 * k - 1) * (2 * k) : (2 * k) * (2 * k + 1));
+        if (t.zero())
+            break;
+        if (k & 1)
+            sub_in(sum, t);
+        else
+            add_in(sum, t);
+        ++terms;
+    }
+    err = 4 * terms + 8;
+    if (!want_cos && r.negative())
+        negate(sum);
+    return sum;
+}
+
+// atan(u) for |u| <= 1/4 by its series: the powers p_k = p_(k-1) u^2 keep an error below
+// 3 ulp (u^2 <= 1/16), each term p_k / (2k + 1) below 2 ulp, the tail below 3 ulp after the
+// last: error <= 2 K + 6.
+Fixed atan_series(const Fixed& u, std::uint64_t& err)
+{
+    const Fixed a = abs_of(u);
+    const Fixed z = mul(a, a);
+    Fixed p = a;
+    Fixed sum = a;
+    std::uint64_t terms = 0;
+    for (std::uint32_t k = 1;; ++k) {
+        p = mul(p, z);
+        if (p.zero())
+            break;
+        const Fixed t = div_small(p, 2 * k + 1);
+        if (k & 1)
+            sub_in(sum, t);
+        else
+            add_in(sum, t);
+        ++terms;
+    }
+    err = 2 * terms + 6;
+    if (u.negative())
+        negate(sum);
+    return sum;
+}
+
+// atan2(num, den) for num, den >= 0 with max(num, den) in [1, 4) (off by e_num, e_den ulp),
+// given t0 = t0h + t0l within 0.01 of it and in [0, pi/2]: t0 + atan(u) with
+// u = (num cos t0 - den sin t0)/(den cos t0 + num sin t0). t0 is taken as it converts (the
+// identity holds for any t0). Errors: sin and cos of t0 e_s, e_c ulp; the numerator and
+// the denominator of u each within 4 (e_s + e_c) + e_num + e_den + 2 ulp (|num|, |den| < 4,
+// two truncated products); the denominator is at least 0.99 (it is rho cos(theta - t0)
+// with rho >= 1) and |u| <= 0.01, so u is within 1.02 e + 0.02 e + 1 <= 2 e + 1 ulp;
+// atan moves it by no more, and the series adds its own.
+Fixed atan_core(const Fixed& num, const Fixed& den, std::uint64_t e_num, std::uint64_t e_den,
+                double t0h, double t0l, std::uint64_t& err)
+{
+    const int n = num.size();
+    Fixed t0 = from_double(t0h, 0, n);
+    add_in(t0, from_double(t0l, 0, n));
+    std::uint64_t es, ec;
+    const Fixed s = sin_cos_series(t0, false, es);
+    const Fixed c = sin_cos_series(t0, true, ec);
+    Fixed top = mul(num, c);
+    sub_in(top, mul(den, s));
+    Fixed bottom = mul(den, c);
+    add_in(bottom, mul(num, s));
+    const std::uint64_t e_parts = 4 * (es + ec) + e_num + e_den + 2;
+    std::uint64_t e_series;
+    const Fixed delta = atan_series(div(top, bottom), e_series);
+    add_in(t0, delta);
+    err = 2 * e_parts + 1 + e_series;
+    return t0;
+}
+
+// The precision loop: attempt(n, out) with n words, doubling F until it decides.
+template <class Attempt>
+double ziv(Attempt attempt)
+{
+    count_accurate_run();
+    for (int n = 4;; n = 2 * n - 1) {
+        double out;
+        if (attempt(n, out))
+            return out;
+    }
+}
+
+// The words of 2/pi in the table's layout (one integer word, then the fraction), at least
+// `words` of them: the table, or past its end 2/pi computed as 2 / pi with an error below
+// pi_err / 4 + 1 ulp of the last word (pi_err < 2^40 for any size asked for here).
+Words two_over_pi_words(int words)
+{
+    bool from_table = words <= kTwoOverPiWords;
+    from_table = from_table && !g_two_over_pi_at_run_time.load(std::memory_order_relaxed);
+    if (from_table) {
+        Words table(static_cast<std::size_t>(kTwoOverPiWords));
+        for (int i = 0; i < kTwoOverPiWords; ++i)
+            table[static_cast<std::size_t>(i)] = kTwoOverPiBits[i];
+        return table;
+    }
+    std::uint64_t err;
+    const int n = words + 1;
+    const Fixed two = mul_small(one_fixed(n), 2);
+    return div(two, pi_fixed(n, err)).w;
+}
+
+// x = quadrant pi/2 + r with r in fixed point of n words, |r| <= pi/4 (1 + 2^-100), and
+// the error of r in ulps.
+//
+// |x| <= pi/4: r = x, exact (x >= 2^-26 has no bits below 2^-78). Otherwise x = m 2^e and
+// the W = 64 (n + 1) bits of 2/pi from weight 2^-(e-1) on times m, modulo 2^W, are
+// (|x| 2/pi modulo 4) 2^(W-2) short of less than m 2^e 2^-(e-2+W) < 2^(55-W) (the bits past
+// the window; the run-time 2/pi adds less than 2^(-73-W)): with the quadrant in the top two
+// bits, the fraction f is then truncated to F bits, off by less than 2 ulp in all; r = f pi/2
+// with pi/2 off by e_pi / 2 + 1 ulp and a truncated product: error <= (e_pi / 2 + 1) / 2 +
+// 2 pi/2 + 1 <= e_pi / 4 + 5 ulp.
+Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
+{
+    if (std::fabs(x) <= kPio4) {
+        quadrant = 0;
+        err = 0;
+        return from_double(x, 0, n);
+    }
+    const std::uint64_t u = bits_of(x);
+    const int e = static_cast<int>((u >> 52) & 0x7ff) - 1075;
+    const std::uint64_t m = (u & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int pos = kTwoOverPiPadBits + e - 2;  // >= 0: |x| > pi/4 has e >= -53
+    const int window = n + 1;
+    const Words src = two_over_pi_words((pos + 64 * window) / 64 + 2);
+    const int count = static_cast<int>(src.size());
+    // m times the window, modulo 2^W: from the last word up, m < 2^53.
+    Words v(static_cast<std::size_t>(window));
+    std::uint64_t carry = 0;
+    for (int i = window - 1; i >= 0; --i) {
+        std::uint64_t hi, lo;
+        mul_64x64(m, bit_window(src.data(), count, pos + 64 * i), hi, lo);
+        v[static_cast<std::size_t>(i)] = lo + carry;
+        carry = hi + (v[static_cast<std::size_t>(i)] < lo);
+    }
+    quadrant = static_cast<int>(v[0] >> 62);
+    Fixed f(n);  // the fraction: the window shifted left by two bits
+    for (int i = 1; i < n; ++i)
+        f.w[i] = (v[static_cast<std::size_t>(i) - 1] << 2) | (v[static_cast<std::size_t>(i)] >> 62);
+    if (f.w[1] >> 63) {  // f >= 1/2: f - 1, and the next quadrant
+        f.w[0] = ~std::uint64_t{0};
+        quadrant = (quadrant + 1) & 3;
+    }
+    std::uint64_t e_pi;
+    const Fixed pio2 = shifted_right_1(pi_fixed(n, e_pi));
+    Fixed r = mul(f, pio2);
+    err = e_pi / 4 + 5;
+    if (x < 0.0) {
+        negate(r);
+        quadrant = (4 - quadrant) & 3;
+    }
+    return r;
+}
+
+double sin_cos_accurate(double x, bool is_cos)
+{
+    return ziv([&](int n, double& out) {
+        int quadrant;
+        std::uint64_t e_r, e_s;
+        const Fixed r = reduce_accurate(x, n, quadrant, e_r);
+        const int k = (quadrant + (is_cos ? 1 : 0)) & 3;
+        Fixed v = sin_cos_series(r, (k & 1) != 0, e_s);
+        if (k >= 2)
+            negate(v);
+        return decide(v, e_r + e_s, out);
+    });
+}
+
+// asin x for 2^-26 <= |x| < 1, from t0 ~ asin |x|: X = |x| is exact, 1 - X^2 too (X^2 has
+// no bits below 2^-156, above the 192 fraction bits of the first attempt), w = sqrt(1 - X^2)
+// is off by less than an ulp; both doubled so that the larger is at least 1.
+double asin_accurate(double x, double t0h, double t0l)
+{
+    return ziv([&](int n, double& out) {
+        const Fixed ax = from_double(std::fabs(x), 0, n);
+        Fixed h = one_fixed(n);
+        sub_in(h, mul(ax, ax));
+        std::uint64_t err;
+        Fixed theta = atan_core(doubled(ax), doubled(sqrt_of(h)), 0, 2, t0h, t0l, err);
+        if (x < 0.0)
+            negate(theta);
+        return decide(theta, err, out);
+    });
+}
+
+// atan2(y, x) for finite non-zero y, x with min(|x|, |y|) >= 2^-60 max(|x|, |y|) or a
+// result of at least pi/2 in magnitude, from the first-octant angle t0: the operands scaled
+// by one power of two so that the larger is in [1, 2) (exact; the smaller is truncated to
+// the fixed point, off by < 1 ulp), then base + sign theta with base 0, pi/2 or pi (pi off
+// by e_pi ulp, pi/2 by e_pi / 2 + 1).
+double atan2_accurate(double y, double x, double t0h, double t0l)
+{
+    const double ay = std::fabs(y), ax = std::fabs(x);
+    const bool swap = ay > ax;
+    const bool x_negative = std::signbit(x);
+    const double n_d = swap ? ax : ay, d_d = swap ? ay : ax;
+    const int k = -std::ilogb(d_d);
+    return ziv([&](int n, double& out) {
+        std::uint64_t err, e_pi;
+        Fixed theta = atan_core(from_double(n_d, k, n), from_double(d_d, k, n), 1, 0, t0h, t0l,
+                                err);
+        if (swap != x_negative)
+            negate(theta);
+        if (swap || x_negative) {
+            Fixed pi = pi_fixed(n, e_pi);
+            if (swap) {
+                pi = shifted_right_1(pi);
+                e_pi = e_pi / 2 + 1;
+            }
+            add_in(theta, pi);
+            err += e_pi;
+        }
+        if (std::signbit(y))
+            negate(theta);
+        return decide(theta, err, out);
+    });
+}
+
+// --- the functions, with the accurate phase forced on for the tests -----------------------
+
+double sin_cos(double x, bool is_cos, bool force_accurate)
 {
     const double ax = std::fabs(x);
     if (!(ax < kInf))
         return x - x;  // NaN for an infinity, and for a NaN
-    if (ax <= kPio4) {
-        if (ax < 0x1p-26)
-            return x;  // x^3 / 6 is below half an ulp of x (and keeps -0)
-        return sin_kernel(x, 0.0);
-    }
+    if (!is_cos && ax < 0x1p-26)
+        return x;  // see the notes; keeps -0
+    if (is_cos && ax < 0x1p-27)
+        return 1.0;
     const Reduced r = reduce(x);
-    switch (r.quadrant) {
-    case 0:
-        return sin_kernel(r.hi, r.lo);
-    case 1:
-        return cos_kernel(r.hi, r.lo);
-    case 2:
-        return -sin_kernel(r.hi, r.lo);
-    default:
-        return -cos_kernel(r.hi, r.lo);
-    }
+    const Dd v = sincos_kernel(r.hi, r.lo, (r.quadrant + (is_cos ? 1 : 0)) & 3);
+    double out;
+    if (rounds_to(v.hi, v.lo, 0x1p-67 * std::fabs(v.hi) + 0x1p-127, out) && !force_accurate)
+        return out;
+    return sin_cos_accurate(x, is_cos);
 }
 
-double cos(double x)
-{
-    const double ax = std::fabs(x);
-    if (!(ax < kInf))
-        return x - x;
-    if (ax <= kPio4) {
-        if (ax < 0x1p-27)
-            return 1.0;  // x^2 / 2 is below half an ulp of 1
-        return cos_kernel(x, 0.0);
-    }
-    const Reduced r = reduce(x);
-    switch (r.quadrant) {
-    case 0:
-        return cos_kernel(r.hi, r.lo);
-    case 1:
-        return -sin_kernel(r.hi, r.lo);
-    case 2:
-        return -cos_kernel(r.hi, r.lo);
-    default:
-        return sin_kernel(r.hi, r.lo);
-    }
-}
-
-double asin(double x)
+double asin_impl(double x, bool force_accurate)
 {
     const double ax = std::fabs(x);
     if (!(ax <= 1.0))
         return (x - x) / (x - x);  // NaN for |x| > 1, infinities and NaN
     if (ax < 0x1p-26)
-        return x;  // x^3 / 6 is below half an ulp of x
-    if (ax <= 0.5) {
-        const double z = x * x;
-        return x + x * (z * estrin(kAsinPoly, z));
-    }
+        return x;  // see the notes
     if (ax == 1.0)
         return std::copysign(kPio2Dd[0], x);
-    // asin(|x|) = pi/2 - 2 asin(t), t = sqrt(u), u = (1 - |x|) / 2 exactly. sqrt(u) is
-    // carried as w + c: w is t cut to 21 significant bits, so w * w and u - w * w are exact,
-    // and c = (u - w^2) / (t + w) to about 2^-72 t.
-    const double u = (1.0 - ax) * 0.5;
-    const double t = std::sqrt(u);
-    const double w = from_bits(bits_of(t) & 0xffffffff00000000u);
-    const double c = (u - w * w) / (t + w);
-    const double asin_tail = c + (t * u) * estrin(kAsinPoly, u);
-    const Dd s = fast_two_sum(kPio2Dd[0], -(w + w));
-    const double r = s.hi + ((s.lo + kPio2Dd[1]) - (asin_tail + asin_tail));
-    return std::copysign(r, x);
+    // w = sqrt(1 - x^2) = wh + wl: 1 - x^2 from the exact square, to 2^-105; the square root
+    // corrected by the exact residual of wh, to 2^-102.
+    const Dd sq = two_square(ax);
+    const Dd h1 = two_sum(1.0, -sq.hi);
+    const Dd h = fast_two_sum(h1.hi, h1.lo - sq.lo);
+    const double wh = std::sqrt(h.hi);
+    const Dd w2 = two_square(wh);
+    const double wl = (((h.hi - w2.hi) - w2.lo) + h.lo) / (wh + wh);
+    Dd r;
+    if (ax <= wh) {
+        const Dd t = atan_kernel<true>(ax, 0.0, wh, wl);
+        r = fast_two_sum(t.hi, t.lo);
+    } else {  // asin = pi/2 - atan(w / |x|)
+        const Dd t = atan_kernel<true>(wh, wl, ax, 0.0);
+        const Dd s = fast_two_sum(kPio2Dd[0], -t.hi);
+        r = fast_two_sum(s.hi, s.lo + (kPio2Dd[1] - t.lo));
+    }
+    double out;
+    if (rounds_to(r.hi, r.lo, 0x1p-66 * r.hi, out) && !force_accurate)
+        return std::copysign(out, x);
+    return asin_accurate(x, r.hi, r.lo);
 }
 
-double atan2(double y, double x)
+double atan2_impl(double y, double x, bool force_accurate)
 {
     if (y != y || x != x)
         return x + y;
@@ -413,12 +1212,12 @@ double atan2(double y, double x)
     double n = swap ? ax : ay;
     double d = swap ? ay : ax;
     const double sign = swap != x_negative ? -1.0 : 1.0;
-    const Dd base = swap ? Dd{kPio2Dd[0], kPio2Dd[1]}
-                         : (x_negative ? Dd{kPiDd[0], kPiDd[1]} : Dd{0.0, 0.0});
-
     Dd theta;
     if (n < d * 0x1p-60) {
-        // atan(a) = a (1 - a^2 / 3 ...) rounds to the quotient; it may underflow.
+        if (!swap && !x_negative)
+            return std::copysign(tiny_atan(n, d), y);
+        // Beside pi/2 or pi, atan(q) = q (1 - q^2/3 ...) is q to 2^-120: q rounded (it may
+        // underflow, by less than 2^-1074) is within 2^-110 of the result.
         theta = {n / d, 0.0};
     } else {
         // Scale both by one power of two (exactly) so that the products below neither
@@ -430,37 +1229,36 @@ double atan2(double y, double x)
             n *= 0x1p600;
             d *= 0x1p600;
         }
-        // One reciprocal serves the choice of j and the low part of the quotient; the high
-        // part need not be the rounded quotient, its residual is exact either way.
-        const double inv_d = 1.0 / d;
-        const double a = n * inv_d;
-        const int j = static_cast<int>(a * 16.0 + 0.5);
-        Dd q;  // (n - c d) / (d + c n), c = j / 16, in double-double
-        if (j == 0) {
-            const Dd e = two_prod(a, d);
-            q = {a, ((n - e.hi) - e.lo) * inv_d};
-        } else {
-            const double c = j * 0.0625;
-            const Dd cd = two_prod_short(c, d);         // c = j/16 has at most 5 bits
-            const Dd num = two_sum(n - cd.hi, -cd.lo);  // n - cd.hi is exact
-            const Dd cn = two_prod_short(c, n);
-            const Dd den0 = fast_two_sum(d, cn.hi);  // c n <= d
-            const double den_lo = den0.lo + cn.lo;
-            const double inv_den = 1.0 / den0.hi;
-            const double qh = num.hi * inv_den;
-            const Dd e = two_prod(qh, den0.hi);
-            const double rest = (((num.hi - e.hi) - e.lo) + num.lo) - qh * den_lo;
-            q = {qh, rest * inv_den};
-        }
-        const double z = q.hi * q.hi;
-        const double poly = (q.hi * z) * horner(kAtanPoly, z);
-        const Dd s = fast_two_sum(kAtanTable[j][0], q.hi);  // atan(j/16) >= 1/16 > |q|, or 0
-        theta = {s.hi, s.lo + (kAtanTable[j][1] + (q.lo + poly))};
+        theta = atan_kernel<false>(n, 0.0, d, 0.0);
     }
-    const Dd r = fast_two_sum(base.hi, sign * theta.hi);  // base is 0 or at least pi/2 >= theta
-    const double result = r.hi + (r.lo + (base.lo + sign * theta.lo));
-    return std::copysign(result, y);
+    const Dd base = swap ? Dd{kPio2Dd[0], kPio2Dd[1]}
+                         : (x_negative ? Dd{kPiDd[0], kPiDd[1]} : Dd{0.0, 0.0});
+    const Dd s = fast_two_sum(base.hi, sign * theta.hi);  // base is 0 or at least pi/2 >= theta
+    const Dd r = fast_two_sum(s.hi, s.lo + (base.lo + sign * theta.lo));
+    double out;
+    if (rounds_to(r.hi, r.lo, 0x1p-66 * r.hi, out) && !force_accurate)
+        return std::copysign(out, y);
+    return atan2_accurate(y, x, theta.hi, theta.lo);
 }
+
+}  // namespace
+
+double sin(double x) { return sin_cos(x, false, false); }
+double cos(double x) { return sin_cos(x, true, false); }
+double asin(double x) { return asin_impl(x, false); }
+double atan2(double y, double x) { return atan2_impl(y, x, false); }
+
+namespace trig_testing {
+double sin_accurate(double x) { return sin_cos(x, false, true); }
+double cos_accurate(double x) { return sin_cos(x, true, true); }
+double asin_accurate(double x) { return asin_impl(x, true); }
+double atan2_accurate(double y, double x) { return atan2_impl(y, x, true); }
+unsigned long accurate_runs() { return g_accurate_runs.load(std::memory_order_relaxed); }
+void set_two_over_pi_at_run_time(bool on)
+{
+    g_two_over_pi_at_run_time.store(on, std::memory_order_relaxed);
+}
+}  // namespace trig_testing
 
 }  // namespace tavrel::detail
 

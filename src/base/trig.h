@@ -4,12 +4,24 @@
 // The trigonometric functions every part of the library calls: sin, cos, asin and atan2.
 //
 // They are the library's own (base/trig.cpp), computed from IEEE 754 basic operations
-// only (+, -, *, /, sqrt, with no contraction), so they give the same bits on every
-// platform and under every compiler that honours IEEE 754 double arithmetic. Each is
-// within 1 ulp of the exact value over the whole double range, huge arguments included,
-// and follows the C standard's Annex F for signed zeros, infinities and NaN (the sign and
-// payload of a NaN result are not specified). They never set errno, and which
-// floating-point exception flags they raise is not specified.
+// only (+, -, *, /, sqrt, with no contraction) and integer arithmetic, so they give the
+// same bits on every platform and under every compiler that honours IEEE 754 double
+// arithmetic in round-to-nearest. Each is correctly rounded: for every double argument
+// (huge ones included) the result is the exact value rounded once to the nearest double,
+// ties to even, subnormal results included. They follow the C standard's Annex F for
+// signed zeros, infinities and NaN (the sign and payload of a NaN result are not
+// specified). They never set errno, and which floating-point exception flags they raise
+// is not specified.
+//
+// How that is established: a fast evaluation with an error bound derived step by step
+// beside each kernel and a rounding test; when the test cannot decide (about one call in
+// 4000 to 8000), an exact-integer evaluation whose precision doubles until it decides,
+// which ends for every argument because sin, cos, asin and atan of a nonzero rational
+// number are transcendental, never a midpoint between doubles (Ziv's strategy, with the
+// Lindemann-Weierstrass theorem). The tests check a table of hard cases found by
+// scripts/gen-trig-constants.py (results lying closest to a midpoint) and high-precision
+// references bit for bit, the accurate evaluation alone on every table argument, and
+// millions of seeded arguments of every range against the accurate evaluation.
 //
 // With TAVREL_SYSTEM_TRIG defined (the CMake option of that name), the library calls the
 // C runtime's functions instead, and its trigonometric results are then the platform's.
@@ -41,6 +53,24 @@ double asin(double x);
 // atan2(+-inf, -inf) = +-3pi/4, atan2(+-inf, +inf) = +-pi/4; NaN when either is NaN.
 // The multiples of pi are the doubles nearest to them.
 double atan2(double y, double x);
+#endif
+
+#ifndef TAVREL_SYSTEM_TRIG
+// For the trigonometry tests and benchmark, which link the library's own trigonometry
+// objects; internal like the rest, never exported.
+namespace trig_testing {
+// The functions with the accurate evaluation run for every argument that reaches it
+// (all but the exact and tiny cases answered first), whatever the rounding test says.
+double sin_accurate(double x);
+double cos_accurate(double x);
+double asin_accurate(double x);
+double atan2_accurate(double y, double x);
+// How many calls in this process have run the accurate evaluation.
+unsigned long accurate_runs();
+// With true, the accurate reduction computes 2/pi at run time (as it does past the end of
+// its table) instead of reading the table.
+void set_two_over_pi_at_run_time(bool on);
+}  // namespace trig_testing
 #endif
 
 }  // namespace tavrel::detail

@@ -1,8 +1,9 @@
 // The library's own trigonometry against exact values: a table of arguments where the
 // argument reductions and the polynomials are hardest, with results computed at high
-// precision by scripts/gen-trig-constants.py. Every finite result must lie within 1 ulp of
-// the exact value, every special value (signed zeros, infinities, the Annex F angles of
-// atan2) must match bit for bit, and NaN must come out where the exact result is none.
+// precision by scripts/gen-trig-constants.py. Every finite result must be the exact value
+// correctly rounded (hi of the table), from the two-phase functions and from the accurate
+// phase alone; every special value (signed zeros, infinities, the Annex F angles of atan2)
+// must match bit for bit, and NaN must come out where the exact result is none.
 
 #include <cmath>
 #include <cstdio>
@@ -48,17 +49,19 @@ const char* name(Fn fn)
     }
 }
 
-double evaluate(const Reference& r)
+double evaluate(const Reference& r, bool accurate_phase = false)
 {
+    namespace t = tavrel::detail;
+    namespace a = tavrel::detail::trig_testing;
     switch (r.fn) {
     case Fn::kSin:
-        return tavrel::detail::sin(r.a);
+        return accurate_phase ? a::sin_accurate(r.a) : t::sin(r.a);
     case Fn::kCos:
-        return tavrel::detail::cos(r.a);
+        return accurate_phase ? a::cos_accurate(r.a) : t::cos(r.a);
     case Fn::kAsin:
-        return tavrel::detail::asin(r.a);
+        return accurate_phase ? a::asin_accurate(r.a) : t::asin(r.a);
     default:
-        return tavrel::detail::atan2(r.a, r.b);
+        return accurate_phase ? a::atan2_accurate(r.a, r.b) : t::atan2(r.a, r.b);
     }
 }
 
@@ -84,24 +87,30 @@ std::string describe(const Reference& r, double got)
     return text;
 }
 
-TEST(TrigAccuracy, WithinOneUlpOfTheExactValue)
+// hi is the exact value rounded to nearest (the script rounds its 2400-bit value once), so
+// a correctly rounded result equals it; the error in ulps is printed besides.
+TEST(TrigAccuracy, CorrectlyRoundedAtTheReferenceArguments)
 {
-    double worst[4] = {};
-    int rows[4] = {};
-    for (const Reference& r : kReferences) {
-        if (r.kind != kValue)
-            continue;
-        const double got = evaluate(r);
-        const double err = std::fabs((got - r.hi) - r.lo) / ulp_at(r.hi, r.lo);
-        const int f = static_cast<int>(r.fn);
-        ++rows[f];
-        if (err > worst[f])
-            worst[f] = err;
-        EXPECT_LE(err, 1.0) << describe(r, got) << ", exact " << r.hi << " + " << r.lo;
+    for (const bool accurate_phase : {false, true}) {
+        SCOPED_TRACE(accurate_phase ? "accurate phase alone" : "both phases");
+        double worst[4] = {};
+        int rows[4] = {};
+        for (const Reference& r : kReferences) {
+            if (r.kind != kValue)
+                continue;
+            const double got = evaluate(r, accurate_phase);
+            const double err = std::fabs((got - r.hi) - r.lo) / ulp_at(r.hi, r.lo);
+            const int f = static_cast<int>(r.fn);
+            ++rows[f];
+            if (err > worst[f])
+                worst[f] = err;
+            EXPECT_EQ(std::memcmp(&got, &r.hi, sizeof got), 0)
+                << describe(r, got) << ", exact " << r.hi << " + " << r.lo;
+        }
+        for (int f = 0; f < 4; ++f)
+            std::printf("%-5s %4d arguments%s, largest error %.3f ulp\n", name(static_cast<Fn>(f)),
+                        rows[f], accurate_phase ? " (accurate phase)" : "", worst[f]);
     }
-    for (int f = 0; f < 4; ++f)
-        std::printf("%-5s %4d arguments, largest error %.3f ulp\n", name(static_cast<Fn>(f)),
-                    rows[f], worst[f]);
 }
 
 TEST(TrigAccuracy, SpecialValuesExactly)
