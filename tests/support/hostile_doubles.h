@@ -8,15 +8,15 @@
 
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
+#include "support/bit_exact.h"
 #include "support/seeded.h"
 
 namespace tavrel_test {
 
 class hostile_doubles {
 public:
-    explicit hostile_doubles(std::uint64_t seed) : m_rng(seed) {}
+    explicit hostile_doubles(std::uint64_t seed) : m_rng(seed), m_special(~seed) {}
 
     double next()
     {
@@ -28,26 +28,8 @@ public:
         return m_rng.sign() * m_rng.unit() * 100.0;
     }
 
-    double special()
-    {
-        constexpr double inf = std::numeric_limits<double>::infinity();
-        constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-        static const double table[] = {0.0,
-                                       -0.0,
-                                       inf,
-                                       -inf,
-                                       nan,
-                                       -nan,
-                                       std::numeric_limits<double>::denorm_min(),
-                                       -std::numeric_limits<double>::min() / 3.0,
-                                       std::numeric_limits<double>::max(),
-                                       -std::numeric_limits<double>::max(),
-                                       1e300,
-                                       1e-300,
-                                       1.0,
-                                       -1.0};
-        return table[m_rng.below(static_cast<int>(sizeof table / sizeof table[0]))];
-    }
+    // One of the troublemakers of special_doubles (support/bit_exact.h).
+    double special() { return m_special.pick(); }
 
     // Any bit pattern, NaNs with payloads included.
     double any_bits()
@@ -62,6 +44,7 @@ public:
 
 private:
     Seeded m_rng;
+    special_doubles m_special;
 };
 
 }  // namespace tavrel_test
