@@ -508,23 +508,39 @@ double tiny_atan(double n, double d)
 
 // An owned array of 64-bit words, zeroed. The library's own type (internal linkage), so that
 // no standard container's member is instantiated and exported with it.
+//
+// Up to kInlineWords words live inside the object, on the stack: every array of the first
+// four attempts of the precision loop (n <= 25 words, 1536 fraction bits: products of
+// 2n + 1 words, quotients and roots of 2n - 1) and the 2/pi table fit, so those attempts
+// allocate nothing and cannot fail. A longer array (a fifth attempt, or 2/pi computed at
+// run time for the tests) is allocated with new[], and std::bad_alloc, should that fail,
+// leaves the function that asked for the result.
 class Words {
 public:
-    explicit Words(std::size_t n) : m_size(n), m_data(new std::uint64_t[n]()) {}
+    static constexpr std::size_t kInlineWords = 52;
+
+    explicit Words(std::size_t n)
+        : m_size(n), m_data(n <= kInlineWords ? m_inline : new std::uint64_t[n])
+    {
+        for (std::size_t i = 0; i < n; ++i) m_data[i] = 0;
+    }
     Words(const Words& other) : Words(other.m_size) { copy_from(other); }
     Words& operator=(const Words& other)
     {
         if (this != &other) {
             if (m_size != other.m_size) {
-                delete[] m_data;
-                m_data = new std::uint64_t[other.m_size]();
+                std::uint64_t* data = other.m_size <= kInlineWords
+                                          ? m_inline
+                                          : new std::uint64_t[other.m_size];
+                release();
+                m_data = data;
                 m_size = other.m_size;
             }
             copy_from(other);
         }
         return *this;
     }
-    ~Words() { delete[] m_data; }
+    ~Words() { release(); }
     std::size_t size() const { return m_size; }
     std::uint64_t& operator[](std::size_t i) { return m_data[i]; }
     std::uint64_t operator[](std::size_t i) const { return m_data[i]; }
@@ -539,13 +555,22 @@ public:
     const std::uint64_t* end() const { return m_data + m_size; }
 
 private:
+    void release()
+    {
+        if (m_data != m_inline)
+            delete[] m_data;
+    }
+    // Copies the common words; the rest of this array stays as it was (zero when new).
     void copy_from(const Words& other)
     {
         for (std::size_t i = 0; i < m_size && i < other.m_size; ++i) m_data[i] = other.m_data[i];
     }
     std::size_t m_size;
     std::uint64_t* m_data;
+    std::uint64_t m_inline[kInlineWords];
 };
+static_assert(kTwoOverPiWords <= static_cast<int>(Words::kInlineWords), "2/pi fits inline");
+static_assert(2 * 25 + 1 <= Words::kInlineWords, "the first four attempts fit inline");
 
 // n words: w[0] the integer part in two's complement, w[1..n-1] the fraction, most
 // significant first. One ulp is 2^-64(n-1).

@@ -23,6 +23,12 @@
 // references bit for bit, the accurate evaluation alone on every table argument, and
 // millions of seeded arguments of every range against the accurate evaluation.
 //
+// Memory: the accurate evaluation keeps its numbers on the stack (about 12 KB at most) for
+// its first four precisions, up to 1536 bits, which every argument of the tests needs at
+// most; they allocate nothing and cannot fail. Only a fifth attempt (3072 bits and beyond)
+// takes its words from the heap, and should that allocation fail, std::bad_alloc leaves the
+// function.
+//
 // With TAVREL_SYSTEM_TRIG defined (the CMake option of that name), the library calls the
 // C runtime's functions instead, and its trigonometric results are then the platform's.
 //
