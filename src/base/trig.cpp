@@ -90,6 +90,7 @@
 #include <iterator>
 #include <limits>
 
+#include "base/platform.h"
 #include "base/trig.h"
 
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD != 0
@@ -210,53 +211,53 @@ inline bool rounds_to(double hi, double lo, double err, double& out)
 // --- the sin and cos kernel ------------------------------------------------------------
 
 constexpr double kPio4 = 0x1.921fb54442d18p-1;  // pi/4 rounded down
-// The reduced argument never exceeds pi/4 + 2^-30 (the quadrant estimate of the medium
-// reduction is off by at most 2^-33 of a quadrant); the table must reach past it.
-constexpr double kReducedMax = kPio4 + 0x1p-30;
-static_assert(static_cast<double>(std::size(kSinCosTable)) > kReducedMax * kSinCosSteps + 0.5,
-              "the sin and cos table covers every reduced argument");
-// i = trunc(|hi| 256 + kIndexRound): the offset below 1/2 keeps |hi| >= i/512, so that
-// |hi| - i/256 is exact (Sterbenz), at the price of |b| <= 2^-9 (1 + 2^-19), which the
-// fitted polynomials cover (2^-9 + 2^-26).
-constexpr double kIndexRound = 0.5 - 0x1p-20;
+// x = k h + r with h = pi/kSinCosSteps: the quadrant is k / 512 (mod 4), and within it
+// j = k mod 512 - 256 (rounded to the octant on either side) reads the table at |j|.
+static_assert(kSinCosSteps == 1024, "512 steps per quadrant");
+static_assert(std::size(kSinCosTable) == 257, "sin and cos of j pi/1024 for |j| <= 256");
+constexpr unsigned kStepsMask = 2 * kSinCosSteps - 1;  // k is kept modulo 2048 (2 pi)
+constexpr unsigned kQuarterTurn = kSinCosSteps / 2;    // cos x = sin(x + 512 h)
 
-// (-1)^(k/2) times sin(r) for even k, cos(r) for odd k, r = rh + rl with |rh| <= kReducedMax
-// and |rl| <= 2^-53 |rh|, as hi + lo with |lo| <= ulp(hi) / 2.
+// sin(k h + r) for r = rh + rl with |rh| <= h/2 (1 + 2^-20) and |rl| <= 2^-53 |rh|, k modulo
+// 2048, as hi + lo with |lo| <= ulp(hi) / 2.
 //
-// Error bound. Write f = A cos b + B sin b, r' = |r| = a + b, a = i/256, b = bh + bl with
-// bh = |rh| - a exact and bl = +-rl, |bh| <= 2^-9 (1 + 2^-19) and |bl| <= 2^-53.3: for sin,
-// (A, B) = (sin a, cos a), for cos, (cos a, -sin a), from the table with relative error
-// 2^-106. Then f = A + B b + A (cos b - 1) + B (sin b - b), and the terms are evaluated as
-//   - A + B bh: two_prod and fast_two_sum, exact (|A| >= |B bh| or A = 0: for sin with
-//     i >= 1, sin a >= sin(1/256) > 2^-9 (1 + 2^-19) >= |bh|);
+// Write k h + r = q pi/2 + j h + r with q = quadrant and |j| <= 256 (see above), a = |j| h,
+// b = +-r = bh + bl (the sign of j, so that j h + r = +-(a + b); exact), |bh| <= 2^-9.35
+// (h/2 with the slack of the estimate of k) and |bl| <= 2^-53 |bh|. The result is
+// sigma f with f = A cos b + B sin b, (A, B) = (sin a, cos a) for even q, (cos a, -sin a)
+// for odd q, from the table with relative error 2^-106, and sigma = +-1 applied to A and B
+// first (every operation below is symmetric, so the bits are those of -f exactly).
+// Then f = A + B b + A (cos b - 1) + B (sin b - b) with |f| >= |A| / 2 (even q, j != 0:
+// a + b >= a / 2 and sin(a/2) >= sin(a) / 2; odd q: |f| >= cos(pi/4 + h/2) > 0.7 |A|),
+// f = sin b for even q and j = 0, and the terms are evaluated as
+//   - A + B bh: two_prod and fast_two_sum, exact (|A| >= |B bh| or A = 0: for even q and
+//     j != 0, sin a >= sin h > 2^-9.35 >= |bh|; for odd q, cos a >= cos(pi/4));
 //   - small: A_lo + the error of B bh + B bl + B_lo bh, and the first-order effect of bl
 //     on the two polynomial terms, -A bh bl and -B bh^2/2 bl: each below 2^-44 |f|, their
 //     roundings below 2^-96 |f|; what remains of bl (bl^2, bh^2 bl^2 ...) is below 2^-105 |f|;
-//   - A cb, cb = z C(z), z = bh^2: |cb| <= 2^-19, with z, C(z), z C and A cb each rounded
-//     (C(z) = -1/2 + tiny is good to 2^-54): relative error 3.5 u; with |A| <= 2.05 |f|
-//     (for sin r' >= a/2, for cos |A| <= 1.01 |f|), an error of 2^-68.9 |f|;
-//   - B sb, sb = bh z S(z): |B sb| <= 2^-20.6 |f| (for i = 0 |sb| <= bh^2/6 |b|, else
-//     |f| >= sin(1/512)), with 4 roundings: 2^-71.6 |f|;
-//   - the polynomial fits: 2^-77 |f| (scripts/gen-trig-constants.py); A_lo cb: 2^-72 |f|;
+//   - A cb, cb = z C(z), z = bh^2: |cb| <= 2^-19.7, with z, C(z), z C and A cb each rounded
+//     (C(z) = -1/2 + tiny is good to 2^-54): relative error 3.5 u; with |A| <= 2 |f|, an
+//     error of 2^-69.9 |f|;
+//   - B sb, sb = bh z S(z): |B sb| <= 2^-21.3 |f| (for j = 0 |sb| <= bh^2/6 |b|, else
+//     |f| >= sin(h/2) > 2^-9.35), with 4.5 roundings: 2^-72.1 |f|;
+//   - the polynomial fits (for |b| <= 2^-9 + 2^-26): 2^-77 |f|; A_lo cb: 2^-71.7 |f|;
 //   - the sums, the large terms last: B sb + small, then A cb + ..., then s.lo + tail,
-//     partial sums below 2^-20.5, 2^-17.9 and 2^-17.9 |f|: 2^-73.5 + 2^-70.9 + 2^-70.9 |f|.
-// Total 2^-68.9 + 2^-71.6 + 2^-77 + 2^-72 + 2^-73.5 + 2 * 2^-70.9 < 2^-68.0 |f|.
-inline Dd sincos_kernel(double rh, double rl, int k)
+//     partial sums below 2^-21.2, 2^-18.4 and 2^-18.4 |f|: 2^-74.2 + 2^-71.4 + 2^-71.4 |f|.
+// Total 2^-69.9 + 2^-72.1 + 2^-77 + 2^-71.7 + 2^-74.2 + 2 * 2^-71.4 < 2^-68.5 |f|.
+inline Dd sincos_kernel(double rh, double rl, unsigned k)
 {
-    const bool negative = rh < 0.0;
-    const double a = negative ? -rh : rh;
-    const double bl = negative ? -rl : rl;
-    const int i = static_cast<int>(a * kSinCosSteps + kIndexRound);
-    const double* t = kSinCosTable[i];
-    const double bh = a - i * (1.0 / kSinCosSteps);  // exact
-    double ah, al, bbh, bbl, sigma;
-    if (k & 1) {
-        ah = t[2], al = t[3], bbh = -t[0], bbl = -t[1];
-        sigma = k == 3 ? -1.0 : 1.0;
-    } else {
-        ah = t[0], al = t[1], bbh = t[2], bbl = t[3];
-        sigma = (k == 2) != negative ? -1.0 : 1.0;
-    }
+    constexpr double kSign[2] = {1.0, -1.0};
+    const unsigned u = (k + kQuarterTurn / 2) & kStepsMask;
+    const unsigned q = u >> 9;
+    const int j = static_cast<int>(u & (kQuarterTurn - 1)) - static_cast<int>(kQuarterTurn / 2);
+    const unsigned negative = j < 0 ? 1u : 0u;
+    const double* t = kSinCosTable[negative ? -j : j];
+    const double bh = kSign[negative] * rh, bl = kSign[negative] * rl;
+    const unsigned odd = q & 1;
+    const double sigma = kSign[((q >> 1) ^ (negative & (odd ^ 1))) & 1];
+    const double ah = sigma * t[2 * odd], al = sigma * t[2 * odd + 1];
+    const double bbh = sigma * kSign[odd] * t[2 - 2 * odd];
+    const double bbl = sigma * kSign[odd] * t[3 - 2 * odd];
     const double z = bh * bh;
     const double cb = z * horner(kCosPoly, z);         // cos(bh) - 1
     const double sb = (bh * z) * horner(kSinPoly, z);  // sin(bh) - bh
@@ -265,33 +266,40 @@ inline Dd sincos_kernel(double rh, double rl, int k)
     const double small = ((al + p.lo) + (bbh * bl + bbl * bh)) -
                          ((ah * bh) * bl + (bbh * (0.5 * z)) * bl);
     const double tail = ah * cb + (bbh * sb + small);
-    const Dd r = fast_two_sum(s.hi, s.lo + tail);
-    return {sigma * r.hi, sigma * r.lo};
+    return fast_two_sum(s.hi, s.lo + tail);
 }
 
-// --- argument reduction: x = quadrant * pi/2 + (hi + lo), modulo 2 pi -----------------
+// --- argument reduction: x = k pi/1024 + (hi + lo), k modulo 2048 (2 pi) --------------
 
 struct Reduced {
     double hi;
     double lo;
-    int quadrant;  // 0..3
+    unsigned k;  // 0..2047
 };
 
-// The medium reduction serves |x| < 2^kMediumBits: the quadrant count k then has at most
-// kMediumBits bits, and k times a part of pi/2 must be exact.
+// The medium reduction serves |x| < 2^kMediumBits: k then has at most kMediumBits + 9
+// bits (|x| 1024/pi < 2^28.35), and k times a part of pi/1024 must be exact.
 constexpr int kMediumBits = 20;
-static_assert(kMediumBits + kPio2PartBits <= 53, "k * kPio2[i] exact for the medium range");
+static_assert(kMediumBits + 9 + kStepPartBits <= 53, "k * kStep[i] exact for the medium range");
 
+// Cody and Waite's reduction: k = round(x 1024/pi) (the estimate is off by less than
+// 2^-24, so |r| <= h/2 (1 + 2^-20)); k C1 is exact and x - k C1 too (Sterbenz: k C1 is
+// within a factor 2 of x for k != 0), k C2 and k C3 are exact and subtracted with
+// two_sum, exactly. What is rounded: k C4 (|k C4| < 2^-51, 2^-104), the sum of the two
+// errors (|s.lo + t.lo| < 2^-56.9, 2^-110), the subtraction of k C4 (2^-104), and what
+// C1..C4 leave of pi/1024 (2^-135 k < 2^-106): |r - exact| < 2^-102.5, absolute.
 Reduced reduce_medium(double x)
 {
-    constexpr double kRound = 0x1.8p52;  // adding and subtracting it rounds to an integer
-    const double k = (x * kTwoOverPi + kRound) - kRound;
-    const double r1 = x - k * kPio2[0];  // exact
-    const Dd s = two_sum(r1, -(k * kPio2[1]));
-    const Dd t = two_sum(s.hi, -(k * kPio2[2]));
-    const double lo = (s.lo + t.lo) - k * kPio2[3];
+    constexpr double kRound = 0x1.8p52;  // adding it rounds to an integer, in the low bits
+    const double m = x * kInvStep + kRound;
+    const double k = m - kRound;
+    const double r1 = x - k * kStep[0];  // exact
+    const Dd s = two_sum(r1, -(k * kStep[1]));
+    const Dd t = two_sum(s.hi, -(k * kStep[2]));
+    const double lo = (s.lo + t.lo) - k * kStep[3];
     const Dd r = two_sum(t.hi, lo);
-    return {r.hi, r.lo, static_cast<int>(static_cast<long long>(k) & 3)};
+    // The low bits of m are k + 2^51, and 2^51 is a multiple of 2048.
+    return {r.hi, r.lo, static_cast<unsigned>(bits_of(m)) & kStepsMask};
 }
 
 // The high and low 64 bits of a * b, from 32-bit halves (no 128-bit type needed).
@@ -364,24 +372,27 @@ Reduced reduce_large(double x)
     std::uint64_t r1 = p2h + p1l;
     std::uint64_t r0 = p1h + m * w0 + (r1 < p2h ? 1 : 0);
 
-    // r0:r1:r2 is (|x| * 2/pi modulo 4) * 2^190: the quadrant, then the fraction.
-    int quadrant = static_cast<int>(r0 >> 62);
-    r0 &= (std::uint64_t{1} << 62) - 1;
+    // r0:r1:r2 is (|x| * 2/pi modulo 4) * 2^190: the quadrant, then the fraction. Its top 11
+    // bits are k = |x| / (pi/1024) modulo 2048, then the fraction of a step (2^-9 quadrant).
+    constexpr unsigned kFractionBits = 64 - 11;
+    constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
+    unsigned k = static_cast<unsigned>(r0 >> kFractionBits);
+    r0 &= kFractionMask;
     bool negative = false;
-    if (r0 >> 61) {  // fraction >= 1/2: round the quadrant up, the fraction becomes negative
-        quadrant = (quadrant + 1) & 3;
+    if (r0 >> (kFractionBits - 1)) {  // fraction >= 1/2 step: k + 1, the fraction negative
+        k = (k + 1) & kStepsMask;
         negative = true;
-        // 2^190 - fraction, in three words.
+        // 2^181 - fraction, in three words.
         r2 = ~r2 + 1;
         r1 = ~r1 + (r2 == 0 ? 1 : 0);
-        r0 = ((~r0) + (r2 == 0 && r1 == 0 ? 1 : 0)) & ((std::uint64_t{1} << 62) - 1);
+        r0 = ((~r0) + (r2 == 0 && r1 == 0 ? 1 : 0)) & kFractionMask;
     }
 
     // Normalise so that the top bit of r0 is set; the fraction is then r * 2^-(190 + shift).
     int shift = 0;
     while (r0 == 0) {
         if (r1 == 0 && r2 == 0)
-            return {0.0, 0.0, quadrant};  // no double is a multiple of pi/2; kept for safety
+            return {0.0, 0.0, k};  // no double is a multiple of pi/1024; kept for safety
         r0 = r1;
         r1 = r2;
         r2 = 0;
@@ -405,16 +416,13 @@ Reduced reduce_large(double x)
     if (negative)
         r = {-r.hi, -r.lo};
     if (x < 0.0)
-        return {-r.hi, -r.lo, (4 - quadrant) & 3};
-    return {r.hi, r.lo, quadrant};
+        return {-r.hi, -r.lo, (2 * kSinCosSteps - k) & kStepsMask};
+    return {r.hi, r.lo, k};
 }
 
 Reduced reduce(double x)
 {
-    const double ax = std::fabs(x);
-    if (ax <= kPio4)
-        return {x, 0.0, 0};
-    if (ax < 0x1p20)
+    if (std::fabs(x) < 0x1p20)
         return reduce_medium(x);
     return reduce_large(x);
 }
@@ -422,9 +430,10 @@ static_assert(0x1p20 == static_cast<double>(1 << kMediumBits), "one medium limit
 
 // --- the arctangent kernel -------------------------------------------------------------
 
-// j = trunc(n/d 128 + kIndexRound): as for the sin table, the offset keeps n >= c d / 2 so
+// j = trunc(n/d 128 + kIndexRound): the offset below 1/2 keeps n >= c d / 2 so
 // that n - c d is exact, and |q| <= 2^-8 (1 + 2^-19) stays inside the fitted range.
 static_assert(std::size(kAtanTable) == kAtanSteps + 1, "atan(j/128) for j = 0..128");
+constexpr double kIndexRound = 0.5 - 0x1p-20;
 
 // theta = atan(n/d) in [0, pi/4] as hi + lo (not normalised), for 0 < n <= d with
 // n >= 2^-60 d, n = nh + nl and d = dh + dl (with kDd; otherwise nl = dl = 0), both scaled so
@@ -1099,7 +1108,7 @@ Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
     return r;
 }
 
-double sin_cos_accurate(double x, bool is_cos)
+TAVREL_NOINLINE double sin_cos_accurate(double x, bool is_cos)
 {
     return ziv([&](int n, double& out) {
         int quadrant;
@@ -1165,21 +1174,25 @@ double atan2_accurate(double y, double x, double t0h, double t0l)
 
 // --- the functions, with the accurate phase forced on for the tests -----------------------
 
-double sin_cos(double x, bool is_cos, bool force_accurate)
+// The bound: the kernel's 2^-68.5 |f| and the reduction's (2^-102 |r| + 2^-138 for large
+// arguments, below 2^-102 |f|; 2^-102.5 absolute for medium ones), with |f| <= |hi| (1 +
+// 2^-52) and the margin of the rounding test, stay below 2^-68 |hi| + 2^-102.
+template <bool kCos>
+double sin_cos(double x, bool force_accurate)
 {
     const double ax = std::fabs(x);
     if (!(ax < kInf))
         return x - x;  // NaN for an infinity, and for a NaN
-    if (!is_cos && ax < 0x1p-26)
+    if (!kCos && ax < 0x1p-26)
         return x;  // see the notes; keeps -0
-    if (is_cos && ax < 0x1p-27)
+    if (kCos && ax < 0x1p-27)
         return 1.0;
     const Reduced r = reduce(x);
-    const Dd v = sincos_kernel(r.hi, r.lo, (r.quadrant + (is_cos ? 1 : 0)) & 3);
+    const Dd v = sincos_kernel(r.hi, r.lo, r.k + (kCos ? kQuarterTurn : 0));
     double out;
-    if (rounds_to(v.hi, v.lo, 0x1p-67 * std::fabs(v.hi) + 0x1p-127, out) && !force_accurate)
+    if (rounds_to(v.hi, v.lo, 0x1p-68 * std::fabs(v.hi) + 0x1p-102, out) && !force_accurate)
         return out;
-    return sin_cos_accurate(x, is_cos);
+    return sin_cos_accurate(x, kCos);
 }
 
 double asin_impl(double x, bool force_accurate)
@@ -1268,14 +1281,14 @@ double atan2_impl(double y, double x, bool force_accurate)
 
 }  // namespace
 
-double sin(double x) { return sin_cos(x, false, false); }
-double cos(double x) { return sin_cos(x, true, false); }
+double sin(double x) { return sin_cos<false>(x, false); }
+double cos(double x) { return sin_cos<true>(x, false); }
 double asin(double x) { return asin_impl(x, false); }
 double atan2(double y, double x) { return atan2_impl(y, x, false); }
 
 namespace trig_testing {
-double sin_accurate(double x) { return sin_cos(x, false, true); }
-double cos_accurate(double x) { return sin_cos(x, true, true); }
+double sin_accurate(double x) { return sin_cos<false>(x, true); }
+double cos_accurate(double x) { return sin_cos<true>(x, true); }
 double asin_accurate(double x) { return asin_impl(x, true); }
 double atan2_accurate(double y, double x) { return atan2_impl(y, x, true); }
 unsigned long accurate_runs() { return g_accurate_runs.load(std::memory_order_relaxed); }
