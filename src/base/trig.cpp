@@ -120,7 +120,7 @@ struct Dd {
 };
 
 // a + b = s.hi + s.lo exactly, for any finite a and b.
-inline Dd two_sum(double a, double b)
+TAVREL_ALWAYS_INLINE Dd two_sum(double a, double b)
 {
     const double s = a + b;
     const double bb = s - a;
@@ -129,14 +129,14 @@ inline Dd two_sum(double a, double b)
 }
 
 // a + b = s.hi + s.lo exactly, provided |a| >= |b| or a == 0.
-inline Dd fast_two_sum(double a, double b)
+TAVREL_ALWAYS_INLINE Dd fast_two_sum(double a, double b)
 {
     const double s = a + b;
     return {s, b - (s - a)};
 }
 
 // a = hi + lo, each with at most 26 significant bits; |a| must stay below 2^995.
-inline void split(double a, double& hi, double& lo)
+TAVREL_ALWAYS_INLINE void split(double a, double& hi, double& lo)
 {
     const double c = 134217729.0 * a;  // 2^27 + 1
     hi = c - (c - a);
@@ -144,7 +144,7 @@ inline void split(double a, double& hi, double& lo)
 }
 
 // a * b = p.hi + p.lo exactly, provided neither the product nor its error underflows.
-inline Dd two_prod(double a, double b)
+TAVREL_ALWAYS_INLINE Dd two_prod(double a, double b)
 {
     const double p = a * b;
     double ah, al, bh, bl;
@@ -155,7 +155,7 @@ inline Dd two_prod(double a, double b)
 }
 
 // a * b = p.hi + p.lo exactly when a has at most 26 significant bits (no split needed).
-inline Dd two_prod_short(double a, double b)
+TAVREL_ALWAYS_INLINE Dd two_prod_short(double a, double b)
 {
     const double p = a * b;
     double bh, bl;
@@ -163,7 +163,7 @@ inline Dd two_prod_short(double a, double b)
     return {p, (a * bh - p) + a * bl};
 }
 
-inline Dd two_square(double a)
+TAVREL_ALWAYS_INLINE Dd two_square(double a)
 {
     const double p = a * a;
     double ah, al;
@@ -174,14 +174,14 @@ inline Dd two_square(double a)
 
 // Horner's scheme, highest coefficient first.
 template <std::size_t N>
-inline double horner(const double (&c)[N], double z)
+TAVREL_ALWAYS_INLINE double horner(const double (&c)[N], double z)
 {
     double p = c[N - 1];
     for (std::size_t i = N - 1; i-- > 0;) p = p * z + c[i];
     return p;
 }
 
-std::uint64_t bits_of(double x)
+TAVREL_ALWAYS_INLINE std::uint64_t bits_of(double x)
 {
     std::uint64_t u;
     std::memcpy(&u, &x, sizeof u);
@@ -200,7 +200,7 @@ double power_of_two(int k) { return from_bits(static_cast<std::uint64_t>(k + 102
 
 // The fast phase's rounding test (see the notes): the double nearest to every value within
 // err of hi + lo, when there is one.
-inline bool rounds_to(double hi, double lo, double err, double& out)
+TAVREL_ALWAYS_INLINE bool rounds_to(double hi, double lo, double err, double& out)
 {
     const double a = hi + (lo - err);
     const double b = hi + (lo + err);
@@ -221,14 +221,14 @@ constexpr unsigned kQuarterTurn = kSinCosSteps / 2;    // cos x = sin(x + 512 h)
 // sin(k h + r) for r = rh + rl with |rh| <= h/2 (1 + 2^-20) and |rl| <= 2^-53 |rh|, k modulo
 // 2048, as hi + lo with |lo| <= ulp(hi) / 2.
 //
-// Write k h + r = q pi/2 + j h + r with q = quadrant and |j| <= 256 (see above), a = |j| h,
-// b = +-r = bh + bl (the sign of j, so that j h + r = +-(a + b); exact), |bh| <= 2^-9.35
-// (h/2 with the slack of the estimate of k) and |bl| <= 2^-53 |bh|. The result is
-// sigma f with f = A cos b + B sin b, (A, B) = (sin a, cos a) for even q, (cos a, -sin a)
-// for odd q, from the table with relative error 2^-106, and sigma = +-1 applied to A and B
-// first (every operation below is symmetric, so the bits are those of -f exactly).
+// Write k h + r = q pi/2 + j h + r with q = quadrant and |j| <= 256 (see above), a = j h,
+// b = r = bh + bl, |bh| <= 2^-9.35 (h/2 with the slack of the estimate of k) and |bl| <=
+// 2^-53 |bh|. The result is sigma f with f = A cos b + B sin b, (A, B) = (sin a, cos a) for
+// even q, (cos a, -sin a) for odd q, from the table at |j| (sin a = -sin |a| for j < 0)
+// with relative error 2^-106, and sigma = +-1 by q, applied to A and B first (every
+// operation below is symmetric, so the bits are those of -f exactly). `lead` is A + B bh.
 // Then f = A + B b + A (cos b - 1) + B (sin b - b) with |f| >= |A| / 2 (even q, j != 0:
-// a + b >= a / 2 and sin(a/2) >= sin(a) / 2; odd q: |f| >= cos(pi/4 + h/2) > 0.7 |A|),
+// |a + b| >= |a| / 2 and sin(|a|/2) >= sin|a| / 2; odd q: |f| >= cos(pi/4 + h/2) > 0.7 |A|),
 // f = sin b for even q and j = 0, and the terms are evaluated as
 //   - A + B bh: two_prod and fast_two_sum, exact (|A| >= |B bh| or A = 0: for even q and
 //     j != 0, sin a >= sin h > 2^-9.35 >= |bh|; for odd q, cos a >= cos(pi/4));
@@ -244,20 +244,20 @@ constexpr unsigned kQuarterTurn = kSinCosSteps / 2;    // cos x = sin(x + 512 h)
 //   - the sums, the large terms last: B sb + small, then A cb + ..., then s.lo + tail,
 //     partial sums below 2^-21.2, 2^-18.4 and 2^-18.4 |f|: 2^-74.2 + 2^-71.4 + 2^-71.4 |f|.
 // Total 2^-69.9 + 2^-72.1 + 2^-77 + 2^-71.7 + 2^-74.2 + 2 * 2^-71.4 < 2^-68.5 |f|.
-inline Dd sincos_kernel(double rh, double rl, unsigned k)
+TAVREL_ALWAYS_INLINE Dd sincos_kernel(double rh, double rl, unsigned k, double& lead)
 {
     constexpr double kSign[2] = {1.0, -1.0};
     const unsigned u = (k + kQuarterTurn / 2) & kStepsMask;
-    const unsigned q = u >> 9;
+    const unsigned q = u >> 9, odd = q & 1;
     const int j = static_cast<int>(u & (kQuarterTurn - 1)) - static_cast<int>(kQuarterTurn / 2);
     const unsigned negative = j < 0 ? 1u : 0u;
     const double* t = kSinCosTable[negative ? -j : j];
-    const double bh = kSign[negative] * rh, bl = kSign[negative] * rl;
-    const unsigned odd = q & 1;
-    const double sigma = kSign[((q >> 1) ^ (negative & (odd ^ 1))) & 1];
-    const double ah = sigma * t[2 * odd], al = sigma * t[2 * odd + 1];
-    const double bbh = sigma * kSign[odd] * t[2 - 2 * odd];
-    const double bbl = sigma * kSign[odd] * t[3 - 2 * odd];
+    // sin(j h) = -+sin(|j| h) enters with the sign of j, and as -sin for odd q.
+    const double sigma = kSign[q >> 1], ss = sigma * kSign[negative ^ odd];
+    const double v[4] = {ss * t[0], ss * t[1], sigma * t[2], sigma * t[3]};
+    const double ah = v[2 * odd], al = v[2 * odd + 1];
+    const double bbh = v[2 - 2 * odd], bbl = v[3 - 2 * odd];
+    const double bh = rh, bl = rl;
     const double z = bh * bh;
     const double cb = z * horner(kCosPoly, z);         // cos(bh) - 1
     const double sb = (bh * z) * horner(kSinPoly, z);  // sin(bh) - bh
@@ -266,6 +266,7 @@ inline Dd sincos_kernel(double rh, double rl, unsigned k)
     const double small = ((al + p.lo) + (bbh * bl + bbl * bh)) -
                          ((ah * bh) * bl + (bbh * (0.5 * z)) * bl);
     const double tail = ah * cb + (bbh * sb + small);
+    lead = s.hi;
     return fast_two_sum(s.hi, s.lo + tail);
 }
 
@@ -288,7 +289,7 @@ static_assert(kMediumBits + 9 + kStepPartBits <= 53, "k * kStep[i] exact for the
 // two_sum, exactly. What is rounded: k C4 (|k C4| < 2^-51, 2^-104), the sum of the two
 // errors (|s.lo + t.lo| < 2^-56.9, 2^-110), the subtraction of k C4 (2^-104), and what
 // C1..C4 leave of pi/1024 (2^-135 k < 2^-106): |r - exact| < 2^-102.5, absolute.
-Reduced reduce_medium(double x)
+TAVREL_ALWAYS_INLINE Reduced reduce_medium(double x)
 {
     constexpr double kRound = 0x1.8p52;  // adding it rounds to an integer, in the low bits
     const double m = x * kInvStep + kRound;
@@ -420,7 +421,7 @@ Reduced reduce_large(double x)
     return {r.hi, r.lo, k};
 }
 
-Reduced reduce(double x)
+TAVREL_ALWAYS_INLINE Reduced reduce(double x)
 {
     if (std::fabs(x) < 0x1p20)
         return reduce_medium(x);
@@ -1176,7 +1177,8 @@ double atan2_accurate(double y, double x, double t0h, double t0l)
 
 // The bound: the kernel's 2^-68.5 |f| and the reduction's (2^-102 |r| + 2^-138 for large
 // arguments, below 2^-102 |f|; 2^-102.5 absolute for medium ones), with |f| <= |hi| (1 +
-// 2^-52) and the margin of the rounding test, stay below 2^-68 |hi| + 2^-102.
+// 2^-52) and the margin of the rounding test, stay below 2^-68 |lead| + 2^-102 (|f| <=
+// |lead| (1 + 2^-18): the tail beyond A + B bh is below 2^-18.4 |f|).
 template <bool kCos>
 double sin_cos(double x, bool force_accurate)
 {
@@ -1188,9 +1190,10 @@ double sin_cos(double x, bool force_accurate)
     if (kCos && ax < 0x1p-27)
         return 1.0;
     const Reduced r = reduce(x);
-    const Dd v = sincos_kernel(r.hi, r.lo, r.k + (kCos ? kQuarterTurn : 0));
+    double lead;
+    const Dd v = sincos_kernel(r.hi, r.lo, r.k + (kCos ? kQuarterTurn : 0), lead);
     double out;
-    if (rounds_to(v.hi, v.lo, 0x1p-68 * std::fabs(v.hi) + 0x1p-102, out) && !force_accurate)
+    if (rounds_to(v.hi, v.lo, 0x1p-68 * std::fabs(lead) + 0x1p-102, out) && !force_accurate)
         return out;
     return sin_cos_accurate(x, kCos);
 }
