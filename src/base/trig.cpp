@@ -17,9 +17,9 @@
 //    Rounding to nearest is monotonic, so when the two sides agree every value of
 //    [hi + lo - e, hi + lo + e], the exact f among them, has that rounding. The two inner
 //    sums are rounded themselves: |fl(lo +- e) - (lo +- e)| <= u (|lo| + e) <= u (2^-53 |hi|
-//    + e), which the bounds below absorb by carrying a margin of at least 2^-38 e (every e
-//    is at least 2^-68 |hi|). The bounds make the test fail for about one argument in
-//    2^12 to 2^13.
+//    + e), which the bounds below absorb by carrying a margin of at least 2^-37.9 e (every
+//    e is at least 2^-68.01 |hi|). The bounds make the test fail for about one argument in
+//    2^13 to 2^15.
 // 2. Only then the accurate phase runs: fixed-point numbers of n 64-bit words (one integer
 //    word, two's complement, and F = 64 (n - 1) fraction bits), with integer arithmetic
 //    that truncates (each multiplication, division and square root is off by less than
@@ -44,34 +44,37 @@
 // relative of a midpoint (its numerator n - mid * d is a nonzero multiple of the last bit
 // of n or d), far more than |q^3 / 3| < 2^-120 q.
 //
-// sin, cos: x = k pi/2 + r with |r| <= pi/4 + 2^-30, r = hi + lo:
-//   - |x| <= pi/4: r = x.
-//   - |x| < 2^20: Cody and Waite's reduction with pi/2 split into three 33-bit parts and a
-//     fourth (reduce_medium). k < 2^20 (20 bits) times a 33-bit part is exact, x - k P1 is
-//     exact (Sterbenz), the next two parts are subtracted with two_sum, exactly, and the
-//     remaining rounding errors are 2^-53 of the small terms: |error| <= 2^-104 |r| +
-//     2^-131 (k P4 rounded: 2^-132; the tail of pi/2 past the four parts times k: 2^-139).
+// sin, cos: x = k h + r with h = pi/1024, k modulo 2048 and |r| <= h/2 (1 + 2^-20),
+// r = hi + lo:
+//   - |x| < 2^20: Cody and Waite's reduction with h split into three 24-bit parts and a
+//     fourth (reduce_medium): k < 2^29 times a 24-bit part is exact, x - k C1 is exact
+//     (Sterbenz), the next two parts are subtracted with two_sum, exactly, and what is
+//     rounded (k C4 and two small sums) leaves |error| < 2^-102.5, absolute.
 //   - larger |x|: Payne and Hanek's reduction in integers (reduce_large): the bits of 2/pi
 //     above weight 2^-(e-2) only add multiples of 4 to |x| * 2/pi (x = m 2^e), so a window
 //     of 192 bits from there on, times m modulo 2^192, holds the quadrant and 190 bits of
-//     fraction f, wrong by less than 2^53 2^-192 = 2^-139 (the bits past the window). The
-//     top 106 bits of f go into two doubles (relative error 2^-105), and r = f pi/2 in
-//     double-double adds 2^-103 relative: |error| <= 2^-102 |r| + 2^-138.
-//   So |r - exact| <= 2^-102 |r| + 2^-131 either way, and sin, cos move by no more than r.
-//   The kernel (sincos_kernel) then writes r = a + b with a = i/256 and |b| <= 2^-9 and
-//   evaluates A cos b + B sin b with (A, B) = (sin a, cos a) or (cos a, -sin a) from a
-//   table in double-double; its bound is derived there: 2^-68 relative. With the reduction
-//   the fast bound is e = 2^-67 |hi| + 2^-127.
+//     fraction, wrong by less than 2^53 2^-192 = 2^-139 (the bits past the window). Its top
+//     11 bits are k (rounded to nearest by the next bit); what is left, f, a fraction of a
+//     quadrant below 2^-10 in magnitude, has its top 106 bits put into two doubles
+//     (relative error 2^-105), and r = f pi/2 in double-double adds 2^-103 relative:
+//     |error| <= 2^-102 |r| + 2^-138.
+//   sin and cos move by no more than r. The kernel (sincos_kernel) evaluates
+//   A cos r + B sin r with (A, B) = (sin a, cos a) or (cos a, -sin a), a = (k mod 512) h
+//   taken to the nearest octant, from a table of sin and cos of j h, |j| <= 256, in
+//   double-double; its bound is derived there: 2^-68.5 relative. With the reduction the
+//   fast bound is e = 2^-68 |A + B hi| + 2^-102 (see sin_cos).
 //
 // atan2: the special cases of Annex F first. Then with n = min(|x|, |y|) and d = max,
 // scaled together by a power of two into a safe range, theta = atan(n/d) in [0, pi/4] is
 // atan(c) + atan((n - c d)/(d + c n)) for c = j/128 near n/d (atan_kernel, bound 2^-67.3
 // relative); the result is theta, pi/2 - theta, pi/2 + theta or pi - theta by the octant,
-// each at least theta, so the relative bound carries over: e = 2^-66 |hi|.
+// each at least theta, so the relative bound carries over: with the margin of the rounding
+// test and the roundings of the last additions (below 2^-100), e = 2^-67 |hi|.
 //
 // asin: asin x = atan2(x, w) with w = sqrt(1 - x^2) in double-double (1 - x^2 from the
 // exact square of x, relative error 2^-105; w to 2^-102), through the same kernel with
-// double-double operands: e = 2^-66 |hi| again.
+// double-double operands (w's error moves the angle by at most 2^-102 of it): e = 2^-67 |hi|
+// again.
 //
 // The accurate phases: sin and cos reduce x exactly as above but with a window of F + 128
 // bits of 2/pi and pi/2 in fixed point, then sum the Taylor series of sin or cos. atan2 and
@@ -231,7 +234,7 @@ constexpr unsigned kQuarterTurn = kSinCosSteps / 2;    // cos x = sin(x + 512 h)
 // |a + b| >= |a| / 2 and sin(|a|/2) >= sin|a| / 2; odd q: |f| >= cos(pi/4 + h/2) > 0.7 |A|),
 // f = sin b for even q and j = 0, and the terms are evaluated as
 //   - A + B bh: two_prod and fast_two_sum, exact (|A| >= |B bh| or A = 0: for even q and
-//     j != 0, sin a >= sin h > 2^-9.35 >= |bh|; for odd q, cos a >= cos(pi/4));
+//     j != 0, sin |a| >= sin h > 2^-9.35 >= |bh|; for odd q, cos a >= cos(pi/4));
 //   - small: A_lo + the error of B bh + B bl + B_lo bh, and the first-order effect of bl
 //     on the two polynomial terms, -A bh bl and -B bh^2/2 bl: each below 2^-44 |f|, their
 //     roundings below 2^-96 |f|; what remains of bl (bl^2, bh^2 bl^2 ...) is below 2^-105 |f|;
@@ -453,7 +456,7 @@ constexpr double kIndexRound = 0.5 - 0x1p-20;
 // c = 0), and the three small additions round partial sums below 2^-17.5 theta: 3 2^-70.5.
 // Total: 2^-68.1 + 2^-73.9 + 3 2^-70.5 + 2^-99 < 2^-67.3 relative.
 template <bool kDd>
-inline Dd atan_kernel(double nh, double nl, double dh, double dl)
+TAVREL_ALWAYS_INLINE Dd atan_kernel(double nh, double nl, double dh, double dl)
 {
     const double inv_d = 1.0 / dh;
     const double a = nh * inv_d;
@@ -490,7 +493,7 @@ inline Dd atan_kernel(double nh, double nl, double dh, double dl)
 
 // atan(n/d) correctly rounded for 0 < n < 2^-60 d (see the notes: it rounds as n/d does,
 // except that an exact midpoint of the subnormal grid rounds down).
-double tiny_atan(double n, double d)
+TAVREL_NOINLINE double tiny_atan(double n, double d)
 {
     int en, ed;
     const double nm = 2.0 * std::frexp(n, &en);  // [1, 2), exact
@@ -1126,7 +1129,7 @@ TAVREL_NOINLINE double sin_cos_accurate(double x, bool is_cos)
 // asin x for 2^-26 <= |x| < 1, from t0 ~ asin |x|: X = |x| is exact, 1 - X^2 too (X^2 has
 // no bits below 2^-156, above the 192 fraction bits of the first attempt), w = sqrt(1 - X^2)
 // is off by less than an ulp; both doubled so that the larger is at least 1.
-double asin_accurate(double x, double t0h, double t0l)
+TAVREL_NOINLINE double asin_accurate(double x, double t0h, double t0l)
 {
     return ziv([&](int n, double& out) {
         const Fixed ax = from_double(std::fabs(x), 0, n);
@@ -1145,7 +1148,7 @@ double asin_accurate(double x, double t0h, double t0l)
 // by one power of two so that the larger is in [1, 2) (exact; the smaller is truncated to
 // the fixed point, off by < 1 ulp), then base + sign theta with base 0, pi/2 or pi (pi off
 // by e_pi ulp, pi/2 by e_pi / 2 + 1).
-double atan2_accurate(double y, double x, double t0h, double t0l)
+TAVREL_NOINLINE double atan2_accurate(double y, double x, double t0h, double t0l)
 {
     const double ay = std::fabs(y), ax = std::fabs(x);
     const bool swap = ay > ax;
@@ -1225,7 +1228,7 @@ double asin_impl(double x, bool force_accurate)
         r = fast_two_sum(s.hi, s.lo + (kPio2Dd[1] - t.lo));
     }
     double out;
-    if (rounds_to(r.hi, r.lo, 0x1p-66 * r.hi, out) && !force_accurate)
+    if (rounds_to(r.hi, r.lo, 0x1p-67 * r.hi, out) && !force_accurate)
         return std::copysign(out, x);
     return asin_accurate(x, r.hi, r.lo);
 }
@@ -1277,7 +1280,7 @@ double atan2_impl(double y, double x, bool force_accurate)
     const Dd s = fast_two_sum(base.hi, sign * theta.hi);  // base is 0 or at least pi/2 >= theta
     const Dd r = fast_two_sum(s.hi, s.lo + (base.lo + sign * theta.lo));
     double out;
-    if (rounds_to(r.hi, r.lo, 0x1p-66 * r.hi, out) && !force_accurate)
+    if (rounds_to(r.hi, r.lo, 0x1p-67 * r.hi, out) && !force_accurate)
         return std::copysign(out, y);
     return atan2_accurate(y, x, theta.hi, theta.lo);
 }
