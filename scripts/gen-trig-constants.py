@@ -145,6 +145,8 @@ SINCOS_STEPS = 1024     # the sin and cos kernels reduce x to a multiple of pi/1
 SINCOS_ENTRIES = 257    # ... and read sin, cos of j pi/1024 for j = 0..256 (an octant)
 STEP_PART_BITS = 24     # k * part exact for k < 2^29, |x| < 2^20
 ATAN_STEPS = 128        # table spacing of the arctangent kernel
+ASIN_STEPS = 256        # asin(c + d) by its Taylor polynomial at c = i/256, |d| <= 2^-9
+ASIN_DEGREE = 8
 
 
 def make_polys():
@@ -195,6 +197,32 @@ def two_over_pi_words():
         shift = total - 64 * (w + 1)
         words.append((n >> shift) & ((1 << 64) - 1))
     return words
+
+
+def asin_table():
+    """Rows a0 hi, a0 lo, a1 hi, a1 lo, a2..a8: the Taylor coefficients of asin at i/256,
+    with the largest share of the terms from a2 on in asin, and the truncation error, both
+    relative to asin(c + d) over |d| <= 2^-9 (1 + 2^-20), sampled densely."""
+    rows = []
+    tail_share = mpf(0)
+    trunc = mpf(0)
+    dmax = mpf(2) ** -9 * (1 + mpf(2) ** -20)
+    for i in range(ASIN_STEPS // 2 + 1):
+        c = mpf(i) / ASIN_STEPS
+        a = mpmath.taylor(mpmath.asin, c, ASIN_DEGREE + 1)
+        a0h, a0l = dd(a[0])
+        a1h, a1l = dd(a[1])
+        rows.append([a0h, a0l, a1h, a1l] + [rnd(a[k]) for k in range(2, ASIN_DEGREE + 1)])
+        for m in range(-64, 65):
+            d = dmax * m / 64
+            if c + d <= 0:
+                continue
+            f = mpmath.asin(c + d)
+            tail = sum(a[k] * d ** k for k in range(2, ASIN_DEGREE + 1))
+            poly = a[0] + a[1] * d + tail
+            tail_share = max(tail_share, abs(tail) / f)
+            trunc = max(trunc, abs(f - poly) / f)
+    return rows, tail_share, trunc
 
 
 def write_constants(path):
@@ -253,6 +281,16 @@ def write_constants(path):
     for j in range(ATAN_STEPS + 1):
         hi, lo = dd(mpmath.atan(mpf(j) / ATAN_STEPS))
         out.append(f"    {{{hexf(hi)}, {hexf(lo)}}},")
+    out.append("};")
+    out.append("")
+    rows, share, trunc = asin_table()
+    out.append(f"// asin(c + d) = a0 + a1 d + ... + a{ASIN_DEGREE} d^{ASIN_DEGREE} at c = i/{ASIN_STEPS}, i = 0..{ASIN_STEPS // 2}: a0 and a1")
+    out.append(f"// as hi + lo, then a2..a{ASIN_DEGREE}. Sampled over |d| <= 2^-9 (1 + 2^-20), c + d > 0: the terms from")
+    out.append(f"// a2 on stay below 2^{float(mpmath.log(share, 2)):.2f} asin(c + d), the truncation below 2^{float(mpmath.log(trunc, 2)):.1f} asin(c + d).")
+    out.append(f"constexpr int kAsinSteps = {ASIN_STEPS};")
+    out.append(f"constexpr double kAsinTable[][{ASIN_DEGREE + 3}] = {{")
+    for row in rows:
+        out.append("    {" + ", ".join(hexf(v) for v in row) + "},")
     out.append("};")
     out.append("")
     out.append(f"// The bits of 2/pi, most significant first, after {PAD_BITS} zero bits: bit")

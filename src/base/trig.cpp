@@ -491,6 +491,50 @@ TAVREL_ALWAYS_INLINE Dd atan_kernel(double nh, double nl, double dh, double dl)
     return {s.hi, s.lo + (kAtanTable[j][1] + (q.lo + poly))};
 }
 
+// --- the arcsine kernel ----------------------------------------------------------------
+
+static_assert(std::size(kAsinTable) == kAsinSteps / 2 + 1, "asin at i/256 for i = 0..128");
+
+// asin(y) for 2^-27 <= y <= 1/2, y = yh + yl with |yl| <= 2^-53 yh, as hi + lo with
+// |lo| <= ulp(hi) / 2.
+//
+// Error bound, relative to f = asin(y). With c = i/256 the nearest to yh and d = y - c =
+// dh + yl (dh = yh - c exact: Sterbenz, c <= 2 yh for i >= 1), f = a0 + a1 d + T(d) with
+// T = a2 d^2 + ... + a8 d^8 the Taylor polynomial of the table (|d| <= 2^-9; its
+// truncation is below 2^-77 f and |T| below 2^-18.26 f, both sampled densely by
+// scripts/gen-trig-constants.py, with margins of a factor 2 taken below), and
+//   - a0 + a1h dh: two_prod and fast_two_sum, exact (a0 = asin c >= c >= 2^-8 > |a1h dh|,
+//     a1 = 1/sqrt(1 - c^2) <= 1.155, or a0 = 0);
+//   - small: a0 lo + the error of a1h dh + a1 lo dh + a1h yl, and the first-order effect of
+//     yl on T, (2 a2 + 3 a3 dh) dh yl: each below 2^-50 f, their roundings below 2^-100 f;
+//     what remains of yl (a1 lo yl, a2 yl^2, 4 a4 dh^3 yl, ...) is below 2^-78 f;
+//   - T = z (P + z R) from dh by Estrin's scheme, z = dh^2, P = a2 + a3 dh, R the rest:
+//     every coefficient is positive (asin' = (1 - y^2)^-1/2 is a series in y^2 with positive
+//     coefficients), and for i >= 1 a2 >= c/2 >= 2^-9 is at least 5 |a3 dh|, so P stays
+//     above 0.8 a2 and carries 2 u of relative error (a2 rounded 0.5 u, the sum u, the
+//     product a3 dh 0.2 u) and z R (below 2^-17.3 P over the table, i = 0 included) adds
+//     less than 0.1 u; for i = 0 (a2 = 0, P = a3 dh) the same holds;
+//     z, the sum P + z R and the last product add 3 u: 5 u counted, 2^-50.68 2^-18.26 =
+//     2^-68.94 f;
+//   - the sums: small + T and then s.lo + tail, partial sums below 2^-18.2 f: 2 2^-71.2 f.
+// Total 2^-68.94 + 2^-70.2 + 2^-76 + 2^-77 < 2^-68.4 f.
+TAVREL_ALWAYS_INLINE Dd asin_kernel(double yh, double yl)
+{
+    constexpr double kRound = 0x1.8p52;  // adding it rounds to an integer, in the low bits
+    const double m = yh * kAsinSteps + kRound;
+    const double* a = kAsinTable[static_cast<unsigned>(bits_of(m)) & 511u];
+    const double dh = yh - (m - kRound) * (1.0 / kAsinSteps);  // exact
+    const Dd p = two_prod(a[2], dh);
+    const Dd s = fast_two_sum(a[0], p.hi);
+    const double z = dh * dh;
+    const double lead = a[4] + a[5] * dh;  // a2 + a3 d
+    const double rest = (a[6] + a[7] * dh) + z * ((a[8] + a[9] * dh) + z * a[10]);
+    const double t = z * (lead + z * rest);
+    const double small = ((a[1] + p.lo) + (a[3] * dh + a[2] * yl)) +
+                         ((2.0 * a[4] + 3.0 * a[5] * dh) * dh) * yl;
+    return fast_two_sum(s.hi, s.lo + (small + t));
+}
+
 // atan(n/d) correctly rounded for 0 < n < 2^-60 d (see the notes: it rounds as n/d does,
 // except that an exact midpoint of the subnormal grid rounds down).
 TAVREL_NOINLINE double tiny_atan(double n, double d)
@@ -1210,22 +1254,23 @@ double asin_impl(double x, bool force_accurate)
         return x;  // see the notes
     if (ax == 1.0)
         return std::copysign(kPio2Dd[0], x);
-    // w = sqrt(1 - x^2) = wh + wl: 1 - x^2 from the exact square, to 2^-105; the square root
-    // corrected by the exact residual of wh, to 2^-102.
-    const Dd sq = two_square(ax);
-    const Dd h1 = two_sum(1.0, -sq.hi);
-    const Dd h = fast_two_sum(h1.hi, h1.lo - sq.lo);
-    const double wh = std::sqrt(h.hi);
-    const Dd w2 = two_square(wh);
-    const double wl = (((h.hi - w2.hi) - w2.lo) + h.lo) / (wh + wh);
     Dd r;
-    if (ax <= wh) {
-        const Dd t = atan_kernel<true>(ax, 0.0, wh, wl);
-        r = fast_two_sum(t.hi, t.lo);
-    } else {  // asin = pi/2 - atan(w / |x|)
-        const Dd t = atan_kernel<true>(wh, wl, ax, 0.0);
-        const Dd s = fast_two_sum(kPio2Dd[0], -t.hi);
-        r = fast_two_sum(s.hi, s.lo + (kPio2Dd[1] - t.lo));
+    if (ax <= 0.5) {
+        r = asin_kernel(ax, 0.0);
+    } else {
+        // asin |x| = pi/2 - 2 asin t, t = sqrt(u), u = (1 - |x|)/2 exact, t = th + tl with
+        // the exact residual u - th^2 (a double for a correctly rounded th): relative error
+        // 2^-105, which moves asin t by less than 2^-104 of it. The kernel's 2^-68.4 F
+        // (F = asin t <= pi/6) becomes 2^-67.4 F in pi/2 - 2 F >= F, to which the last
+        // additions add 2^-104: e = 2^-67 |hi| covers both with the margins, as it covers
+        // the kernel's 2^-68.4 for |x| <= 1/2.
+        const double u = 0.5 * (1.0 - ax);
+        const double th = std::sqrt(u);
+        const Dd q = two_square(th);
+        const double tl = ((u - q.hi) - q.lo) / (th + th);
+        const Dd f = asin_kernel(th, tl);
+        const Dd w = fast_two_sum(kPio2Dd[0], -2.0 * f.hi);  // pi/2 > 2 F
+        r = fast_two_sum(w.hi, w.lo + (kPio2Dd[1] - 2.0 * f.lo));
     }
     double out;
     if (rounds_to(r.hi, r.lo, 0x1p-67 * r.hi, out) && !force_accurate)
