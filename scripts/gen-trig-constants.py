@@ -125,28 +125,17 @@ def asin_tail(z):
     return (mpmath.asin(s) - s) / (z * s)
 
 
-def atan_tail(z):
-    if z == 0:
-        return mpf(-1) / 3
-    s = mpmath.sqrt(z)
-    return (mpmath.atan(s) - s) / (z * s)
-
-
-# The fast kernels reduce x to k pi/1024 + b with |b| <= pi/2048 (1 + 2^-20) < 2^-9, and
-# the arctangent to q = (n - c d)/(d + c n), c = j/128, with |q| <= 2^-8 (a little more:
-# j is rounded with an offset of 2^-20 below one half, which keeps a subtraction exact).
-# Their polynomials
-# are fitted to a weighted error relative to the function well below the kernels'
-# rounding errors (near 2^-68); the rounding of the constant coefficient to double sets
-# the floor (2^-74 for sin, 2^-71 for atan, relative to the function).
+# The sin and cos kernels reduce x to k pi/1024 + b with |b| <= pi/2048 (1 + 2^-20) < 2^-9.
+# Their polynomials are fitted to a weighted error relative to the function well below the
+# kernel's rounding errors (near 2^-68); the rounding of the constant coefficient to double
+# sets the floor (2^-74 for sin, relative to the function). asin and atan use the Taylor
+# polynomials of tables instead (taylor_table).
 B_MAX = mpf(2) ** -9 + mpf(2) ** -26
-Q_MAX = mpf(2) ** -8 + mpf(2) ** -26
 SINCOS_STEPS = 1024     # the sin and cos kernels reduce x to a multiple of pi/1024 ...
 SINCOS_ENTRIES = 257    # ... and read sin, cos of j pi/1024 for j = 0..256 (an octant)
 STEP_PART_BITS = 24     # k * part exact for k < 2^29, |x| < 2^20
-ATAN_STEPS = 128        # table spacing of the arctangent kernel
-ASIN_STEPS = 256        # asin(c + d) by its Taylor polynomial at c = i/256, |d| <= 2^-9
-ASIN_DEGREE = 8
+TAYLOR_STEPS = 256      # asin and atan of c + d by their Taylor polynomials at c = i/256,
+TAYLOR_DEGREE = 8       # |d| <= 2^-9
 
 
 def make_polys():
@@ -156,8 +145,7 @@ def make_polys():
     # cos(b) - 1 = z C0(z) with C0(z) = (cos(sqrt z) - 1) / z; relative to cos b ~ 1.
     cos_c = best_fit("cos", lambda z: mpf(-1) / 2 if z == 0 else (mpmath.cos(mpmath.sqrt(z)) - 1) / z,
                      lambda z: z, zb, target=mpf(2) ** -80)
-    atan_c = best_fit("atan", atan_tail, lambda z: z, Q_MAX ** 2, target=mpf(2) ** -70)
-    return sin_c, cos_c, atan_c
+    return sin_c, cos_c
 
 
 # ---------------------------------------------------------------------------------------
@@ -199,34 +187,56 @@ def two_over_pi_words():
     return words
 
 
-def asin_table():
-    """Rows a0 hi, a0 lo, a1 hi, a1 lo, a2..a8: the Taylor coefficients of asin at i/256,
-    with the largest share of the terms from a2 on in asin, and the truncation error, both
-    relative to asin(c + d) over |d| <= 2^-9 (1 + 2^-20), sampled densely."""
+def taylor_table(fn, count):
+    """Rows a0 hi, a0 lo, a1 hi, a1 lo, a2..a8: the Taylor coefficients of fn at i/256 for
+    i = 0..count-1, with the largest share of the terms from a2 on in fn, the truncation
+    error, both relative to fn(c + d) over |d| <= 2^-9 (1 + 2^-20), c + d > 0, sampled
+    densely, and the smallest |a2| / |a3 d| for i >= 1 and the largest |z R| / |a2 + a3 d|
+    (R the terms from a4 on, divided by d^4), which the kernel's bound uses."""
     rows = []
     tail_share = mpf(0)
     trunc = mpf(0)
+    ratio = mpf(10) ** 9
+    rest_share = mpf(0)
     dmax = mpf(2) ** -9 * (1 + mpf(2) ** -20)
-    for i in range(ASIN_STEPS // 2 + 1):
-        c = mpf(i) / ASIN_STEPS
-        a = mpmath.taylor(mpmath.asin, c, ASIN_DEGREE + 1)
+    for i in range(count):
+        c = mpf(i) / TAYLOR_STEPS
+        a = mpmath.taylor(fn, c, TAYLOR_DEGREE + 1)
         a0h, a0l = dd(a[0])
         a1h, a1l = dd(a[1])
-        rows.append([a0h, a0l, a1h, a1l] + [rnd(a[k]) for k in range(2, ASIN_DEGREE + 1)])
+        rows.append([a0h, a0l, a1h, a1l] + [rnd(a[k]) for k in range(2, TAYLOR_DEGREE + 1)])
+        if i >= 1:
+            ratio = min(ratio, abs(a[2]) / (abs(a[3]) * dmax))
         for m in range(-64, 65):
             d = dmax * m / 64
             if c + d <= 0:
                 continue
-            f = mpmath.asin(c + d)
-            tail = sum(a[k] * d ** k for k in range(2, ASIN_DEGREE + 1))
+            f = fn(c + d)
+            tail = sum(a[k] * d ** k for k in range(2, TAYLOR_DEGREE + 1))
             poly = a[0] + a[1] * d + tail
             tail_share = max(tail_share, abs(tail) / f)
             trunc = max(trunc, abs(f - poly) / f)
-    return rows, tail_share, trunc
+            if d != 0:
+                rest = sum(a[k] * d ** (k - 2) for k in range(4, TAYLOR_DEGREE + 1))
+                rest_share = max(rest_share, abs(rest) / abs(a[2] + a[3] * d))
+    return rows, tail_share, trunc, ratio, rest_share
+
+
+def write_taylor(out, name, fn_name, fn, count):
+    rows, share, trunc, ratio, rest = taylor_table(fn, count)
+    out.append(f"// {fn_name}(c + d) = a0 + a1 d + ... + a{TAYLOR_DEGREE} d^{TAYLOR_DEGREE} at c = i/{TAYLOR_STEPS}, i = 0..{count - 1}: a0 and a1")
+    out.append(f"// as hi + lo, then a2..a{TAYLOR_DEGREE}. Sampled over |d| <= 2^-9 (1 + 2^-20), c + d > 0: the terms from")
+    out.append(f"// a2 on stay below 2^{float(mpmath.log(share, 2)):.2f} {fn_name}(c + d), the truncation below 2^{float(mpmath.log(trunc, 2)):.1f} {fn_name}(c + d);")
+    out.append(f"// |a2| >= {float(ratio):.2f} |a3 d| for i >= 1, and d^2 (a4 + a5 d + ...) < 2^{float(mpmath.log(rest, 2)):.2f} |a2 + a3 d|.")
+    out.append(f"constexpr double {name}[][{TAYLOR_DEGREE + 3}] = {{")
+    for row in rows:
+        out.append("    {" + ", ".join(hexf(v) for v in row) + "},")
+    out.append("};")
+    out.append("")
 
 
 def write_constants(path):
-    sin_c, cos_c, atan_c = make_polys()
+    sin_c, cos_c = make_polys()
     words = two_over_pi_words()
     out = []
     out.append("// Generated by scripts/gen-trig-constants.py: do not edit by hand.")
@@ -243,7 +253,6 @@ def write_constants(path):
 
     arr("kSinPoly", sin_c, "sin(b) = b + b^3 S(b^2), |b| <= 2^-9 + 2^-26: coefficients of S, z^0 first.")
     arr("kCosPoly", cos_c, "cos(b) = 1 + b^2 C(b^2), |b| <= 2^-9 + 2^-26: coefficients of C, z^0 first.")
-    arr("kAtanPoly", atan_c, "atan(q) = q + q^3 T(q^2), |q| <= 2^-8 + 2^-26: coefficients of T.")
 
     parts = step_split()
     out.append(f"// pi/{SINCOS_STEPS} = kStep[0] + kStep[1] + kStep[2] + kStep[3]; the first three have")
@@ -275,24 +284,9 @@ def write_constants(path):
         out.append(f"    {{{hexf(sh)}, {hexf(sl)}, {hexf(ch)}, {hexf(cl)}}},")
     out.append("};")
     out.append("")
-    out.append(f"// atan(j / {ATAN_STEPS}) for j = 0..{ATAN_STEPS}, as hi + lo.")
-    out.append(f"constexpr int kAtanSteps = {ATAN_STEPS};")
-    out.append("constexpr double kAtanTable[][2] = {")
-    for j in range(ATAN_STEPS + 1):
-        hi, lo = dd(mpmath.atan(mpf(j) / ATAN_STEPS))
-        out.append(f"    {{{hexf(hi)}, {hexf(lo)}}},")
-    out.append("};")
-    out.append("")
-    rows, share, trunc = asin_table()
-    out.append(f"// asin(c + d) = a0 + a1 d + ... + a{ASIN_DEGREE} d^{ASIN_DEGREE} at c = i/{ASIN_STEPS}, i = 0..{ASIN_STEPS // 2}: a0 and a1")
-    out.append(f"// as hi + lo, then a2..a{ASIN_DEGREE}. Sampled over |d| <= 2^-9 (1 + 2^-20), c + d > 0: the terms from")
-    out.append(f"// a2 on stay below 2^{float(mpmath.log(share, 2)):.2f} asin(c + d), the truncation below 2^{float(mpmath.log(trunc, 2)):.1f} asin(c + d).")
-    out.append(f"constexpr int kAsinSteps = {ASIN_STEPS};")
-    out.append(f"constexpr double kAsinTable[][{ASIN_DEGREE + 3}] = {{")
-    for row in rows:
-        out.append("    {" + ", ".join(hexf(v) for v in row) + "},")
-    out.append("};")
-    out.append("")
+    out.append(f"constexpr int kTaylorSteps = {TAYLOR_STEPS};")
+    write_taylor(out, "kAsinTable", "asin", mpmath.asin, TAYLOR_STEPS // 2 + 1)
+    write_taylor(out, "kAtanTable", "atan", mpmath.atan, TAYLOR_STEPS + 1)
     out.append(f"// The bits of 2/pi, most significant first, after {PAD_BITS} zero bits: bit")
     out.append(f"// {PAD_BITS} + i - 1 of this string (bit 0 the top bit of word 0) is the bit of weight")
     out.append("// 2^-i of 2/pi. Read as fixed point with one integer word, it is 2/pi truncated.")

@@ -65,18 +65,19 @@
 //   fast bound is e = 2^-68 |A + B hi| + 2^-102 (see sin_cos).
 //
 // atan2: the special cases of Annex F first. Then with n = min(|x|, |y|) and d = max,
-// scaled together by a power of two into a safe range, theta = atan(n/d) in [0, pi/4] is
-// atan(c) + atan((n - c d)/(d + c n)) for c = j/128 near n/d (atan_kernel, bound 2^-67.3
-// relative); the result is theta, pi/2 - theta, pi/2 + theta or pi - theta by the octant,
-// each at least theta, so the relative bound carries over: with the margin of the rounding
-// test and the roundings of the last additions (below 2^-100), e = 2^-67 |hi|.
+// scaled together by a power of two into a safe range, n/d = ah + al to 2^-102 with one
+// division, and theta = atan(n/d) in [0, pi/4] from the Taylor polynomial of atan at the
+// nearest i/256 (atan_kernel and taylor_kernel, bound 2^-67.4 relative); the result is
+// theta, pi/2 - theta, pi/2 + theta or pi - theta by the octant, each at least theta, so
+// the relative bound carries over: with the margin of the rounding test and the roundings
+// of the last additions (below 2^-100), e = 2^-67 |hi|.
 //
-// asin: asin x = atan2(x, w) with w = sqrt(1 - x^2) in double-double (1 - x^2 from the
-// exact square of x, relative error 2^-105; w to 2^-102), through the same kernel with
-// double-double operands (w's error moves the angle by at most 2^-102 of it): e = 2^-67 |hi|
-// again.
+// asin: for |x| <= 1/2 the Taylor polynomial of asin at the nearest i/256 (taylor_kernel,
+// 2^-68.4 relative); above, asin |x| = pi/2 - 2 asin t with t = sqrt((1 - |x|)/2) in
+// double-double, t <= 1/2, through the same kernel (2 asin t <= pi/2 - 2 asin t, so the
+// error relative to the result at most doubles): e = 2^-67 |hi| for both.
 //
-// The accurate phases: sin and cos reduce x exactly as above but with a window of F + 128
+// The accurate phases: sin and cos reduce x modulo pi/2 as reduce_large does, with a window of F + 128
 // bits of 2/pi and pi/2 in fixed point, then sum the Taylor series of sin or cos. atan2 and
 // asin refine the fast angle t0 instead of summing a slowly converging series: for
 // N, D > 0, atan2(N, D) = t0 + atan(u), u = (N cos t0 - D sin t0)/(D cos t0 + N sin t0)
@@ -432,98 +433,44 @@ TAVREL_ALWAYS_INLINE Reduced reduce(double x)
 }
 static_assert(0x1p20 == static_cast<double>(1 << kMediumBits), "one medium limit");
 
-// --- the arctangent kernel -------------------------------------------------------------
+// --- the arcsine and arctangent kernels ------------------------------------------------
 
-// j = trunc(n/d 128 + kIndexRound): the offset below 1/2 keeps n >= c d / 2 so
-// that n - c d is exact, and |q| <= 2^-8 (1 + 2^-19) stays inside the fitted range.
-static_assert(std::size(kAtanTable) == kAtanSteps + 1, "atan(j/128) for j = 0..128");
-constexpr double kIndexRound = 0.5 - 0x1p-20;
+static_assert(std::size(kAsinTable) == kTaylorSteps / 2 + 1, "asin at i/256 for i = 0..128");
+static_assert(std::size(kAtanTable) == kTaylorSteps + 1, "atan at i/256 for i = 0..256");
 
-// theta = atan(n/d) in [0, pi/4] as hi + lo (not normalised), for 0 < n <= d with
-// n >= 2^-60 d, n = nh + nl and d = dh + dl (with kDd; otherwise nl = dl = 0), both scaled so
-// that no product or error term below overflows or underflows.
-//
-// Error bound, relative to theta. c = j/128 has at most 8 bits, so c d and c n are exact
-// in double-double (two_prod_short), nh - c dh is exact (Sterbenz), and the quotient
-// q = (n - c d)/(d + c n) is formed as qh + ql with the residual of qh computed exactly up
-// to roundings of 2^-53 of terms 2^-51 smaller: |q - (qh + ql)| <= 2^-100 |q| (and the
-// rounding of den_lo, 2^-105; for kDd the low parts of n and d add 2^-104). atan(q) =
-// q + q^3 T(q^2) with |q| <= 2^-8 (1 + 2^-19): |q^3 T| <= 2^-17.58 |q|, evaluated from
-// z = qh^2 (2^-51 from the rounding and from ql), T (1.5 u), and two products: relative
-// error 5.5 u, 2^-68.1 |q|; the fit adds 2^-73.9 |q|. |q| <= 1.0001 theta (for j = 0
-// theta = atan(q) >= q (1 - q^2/3); for j >= 1, theta >= atan(1/256) >= |q| / 1.0001).
-// The table entry is good to 2^-106, the leading sum is exact (|atan(c)| >= 2^-7 > |qh| or
-// c = 0), and the three small additions round partial sums below 2^-17.5 theta: 3 2^-70.5.
-// Total: 2^-68.1 + 2^-73.9 + 3 2^-70.5 + 2^-99 < 2^-67.3 relative.
-template <bool kDd>
-TAVREL_ALWAYS_INLINE Dd atan_kernel(double nh, double nl, double dh, double dl)
-{
-    const double inv_d = 1.0 / dh;
-    const double a = nh * inv_d;
-    const int j = static_cast<int>(a * kAtanSteps + kIndexRound);
-    Dd q;
-    if (j == 0) {
-        const Dd e = two_prod(a, dh);
-        double rest = (nh - e.hi) - e.lo;
-        if (kDd)
-            rest += nl - a * dl;
-        q = {a, rest * inv_d};
-    } else {
-        const double c = j * (1.0 / kAtanSteps);
-        const Dd cd = two_prod_short(c, dh);
-        Dd num = two_sum(nh - cd.hi, -cd.lo);  // nh - cd.hi is exact
-        const Dd cn = two_prod_short(c, nh);
-        const Dd den0 = fast_two_sum(dh, cn.hi);  // c n <= d
-        double den_lo = den0.lo + cn.lo;
-        if (kDd) {
-            num.lo += nl - c * dl;
-            den_lo += dl + c * nl;
-        }
-        const double inv_den = 1.0 / den0.hi;
-        const double qh = num.hi * inv_den;
-        const Dd e = two_prod(qh, den0.hi);
-        const double rest = (((num.hi - e.hi) - e.lo) + num.lo) - qh * den_lo;
-        q = {qh, rest * inv_den};
-    }
-    const double z = q.hi * q.hi;
-    const double poly = (q.hi * z) * horner(kAtanPoly, z);
-    const Dd s = fast_two_sum(kAtanTable[j][0], q.hi);
-    return {s.hi, s.lo + (kAtanTable[j][1] + (q.lo + poly))};
-}
-
-// --- the arcsine kernel ----------------------------------------------------------------
-
-static_assert(std::size(kAsinTable) == kAsinSteps / 2 + 1, "asin at i/256 for i = 0..128");
-
-// asin(y) for 2^-27 <= y <= 1/2, y = yh + yl with |yl| <= 2^-53 yh, as hi + lo with
+// g(y) for g = asin (2^-27 <= y <= 1/2) or atan (2^-61 <= y <= 1 + 2^-51), from the table of
+// g's Taylor polynomials at i/256, y = yh + yl with |yl| <= 2^-51 yh, as hi + lo with
 // |lo| <= ulp(hi) / 2.
 //
-// Error bound, relative to f = asin(y). With c = i/256 the nearest to yh and d = y - c =
+// Error bound, relative to f = g(y). With c = i/256 the nearest to yh and d = y - c =
 // dh + yl (dh = yh - c exact: Sterbenz, c <= 2 yh for i >= 1), f = a0 + a1 d + T(d) with
-// T = a2 d^2 + ... + a8 d^8 the Taylor polynomial of the table (|d| <= 2^-9; its
-// truncation is below 2^-77 f and |T| below 2^-18.26 f, both sampled densely by
-// scripts/gen-trig-constants.py, with margins of a factor 2 taken below), and
-//   - a0 + a1h dh: two_prod and fast_two_sum, exact (a0 = asin c >= c >= 2^-8 > |a1h dh|,
-//     a1 = 1/sqrt(1 - c^2) <= 1.155, or a0 = 0);
+// T = a2 d^2 + ... + a8 d^8 the Taylor polynomial of the table row (|d| <= 2^-9 (1 +
+// 2^-20)). scripts/gen-trig-constants.py samples each table densely and states beside it:
+// the truncation below 2^-77.0 f (asin) and 2^-75.2 f (atan), |T| below S f with S =
+// 2^-18.26 (asin) and 2^-17.26 (atan), |a2| >= 6 |a3 d| for i >= 1 and the rest of T,
+// d^2 (a4 + a5 d + ...), below 2^-17.3 |a2 + a3 d|; twice these sampled figures are taken
+// as the bounds. Then
+//   - a0 + a1h dh: two_prod and fast_two_sum, exact (a0 = g(c) >= 0.78 c >= 2^-8.4 >
+//     |a1h dh|, a1 = g'(c) <= 1.155, or a0 = 0);
 //   - small: a0 lo + the error of a1h dh + a1 lo dh + a1h yl, and the first-order effect of
-//     yl on T, (2 a2 + 3 a3 dh) dh yl: each below 2^-50 f, their roundings below 2^-100 f;
-//     what remains of yl (a1 lo yl, a2 yl^2, 4 a4 dh^3 yl, ...) is below 2^-78 f;
-//   - T = z (P + z R) from dh by Estrin's scheme, z = dh^2, P = a2 + a3 dh, R the rest:
-//     every coefficient is positive (asin' = (1 - y^2)^-1/2 is a series in y^2 with positive
-//     coefficients), and for i >= 1 a2 >= c/2 >= 2^-9 is at least 5 |a3 dh|, so P stays
-//     above 0.8 a2 and carries 2 u of relative error (a2 rounded 0.5 u, the sum u, the
-//     product a3 dh 0.2 u) and z R (below 2^-17.3 P over the table, i = 0 included) adds
-//     less than 0.1 u; for i = 0 (a2 = 0, P = a3 dh) the same holds;
-//     z, the sum P + z R and the last product add 3 u: 5 u counted, 2^-50.68 2^-18.26 =
-//     2^-68.94 f;
-//   - the sums: small + T and then s.lo + tail, partial sums below 2^-18.2 f: 2 2^-71.2 f.
-// Total 2^-68.94 + 2^-70.2 + 2^-76 + 2^-77 < 2^-68.4 f.
-TAVREL_ALWAYS_INLINE Dd asin_kernel(double yh, double yl)
+//     yl on T, (2 a2 + 3 a3 dh) dh yl: each below 2^-50 f (y <= 1.28 f), their roundings
+//     below 2^-100 f; what remains of yl (a1 lo yl, a2 yl^2, 4 a4 dh^3 yl, ...) is below
+//     2^-76 f;
+//   - T = z (P + z R) by Estrin's scheme, z = dh^2, P = a2 + a3 dh: for i >= 1, P stays
+//     above 5/6 |a2| and carries 2 u of relative error (a2 rounded 0.5 u, the sum u, the
+//     product a3 dh 0.2 u, all scaled by 6/5), z R (below 2^-16.3 |P|) adds less than 0.1 u;
+//     for i = 0 (a2 = 0 for these odd functions, P = a3 dh) the same holds; z, the sum
+//     P + z R and the last product add 3 u: 5 u S f in all;
+//   - the sums: small + T and then s.lo + tail, partial sums below 1.01 S f: 2 u S f.
+// Total 7 u S + 2^-75 (asin: 2^-76; the yl remains) + 2^-100: below 2^-68.4 f for asin and
+// 2^-67.4 f for atan.
+template <std::size_t N>
+TAVREL_ALWAYS_INLINE Dd taylor_kernel(const double (&table)[N][11], double yh, double yl)
 {
     constexpr double kRound = 0x1.8p52;  // adding it rounds to an integer, in the low bits
-    const double m = yh * kAsinSteps + kRound;
-    const double* a = kAsinTable[static_cast<unsigned>(bits_of(m)) & 511u];
-    const double dh = yh - (m - kRound) * (1.0 / kAsinSteps);  // exact
+    const double m = yh * kTaylorSteps + kRound;
+    const double* a = table[static_cast<unsigned>(bits_of(m)) & 511u];
+    const double dh = yh - (m - kRound) * (1.0 / kTaylorSteps);  // exact
     const Dd p = two_prod(a[2], dh);
     const Dd s = fast_two_sum(a[0], p.hi);
     const double z = dh * dh;
@@ -533,6 +480,21 @@ TAVREL_ALWAYS_INLINE Dd asin_kernel(double yh, double yl)
     const double small = ((a[1] + p.lo) + (a[3] * dh + a[2] * yl)) +
                          ((2.0 * a[4] + 3.0 * a[5] * dh) * dh) * yl;
     return fast_two_sum(s.hi, s.lo + (small + t));
+}
+static_assert(kTaylorSteps == 256 && std::size(kAtanTable) < 512, "the index is the low bits");
+
+// theta = atan(n/d) in [0, pi/4] as hi + lo, for 0 < n <= d with n >= 2^-60 d, both scaled
+// so that no product or error term below overflows or underflows. n/d = ah + al with one
+// division: ah = n (1/d) (within 2 ulp), its residual n - ah d exact up to the rounding of
+// the last subtraction (n - e.hi is exact, Sterbenz), times 1/d: |n/d - ah - al| <=
+// 2^-102 n/d, which moves theta by no more than 2^-102 of it.
+TAVREL_ALWAYS_INLINE Dd atan_kernel(double n, double d)
+{
+    const double inv_d = 1.0 / d;
+    const double ah = n * inv_d;
+    const Dd e = two_prod(ah, d);
+    const double al = ((n - e.hi) - e.lo) * inv_d;
+    return taylor_kernel(kAtanTable, ah, al);
 }
 
 // atan(n/d) correctly rounded for 0 < n < 2^-60 d (see the notes: it rounds as n/d does,
@@ -1256,7 +1218,7 @@ double asin_impl(double x, bool force_accurate)
         return std::copysign(kPio2Dd[0], x);
     Dd r;
     if (ax <= 0.5) {
-        r = asin_kernel(ax, 0.0);
+        r = taylor_kernel(kAsinTable, ax, 0.0);
     } else {
         // asin |x| = pi/2 - 2 asin t, t = sqrt(u), u = (1 - |x|)/2 exact, t = th + tl with
         // the exact residual u - th^2 (a double for a correctly rounded th): relative error
@@ -1268,7 +1230,7 @@ double asin_impl(double x, bool force_accurate)
         const double th = std::sqrt(u);
         const Dd q = two_square(th);
         const double tl = ((u - q.hi) - q.lo) / (th + th);
-        const Dd f = asin_kernel(th, tl);
+        const Dd f = taylor_kernel(kAsinTable, th, tl);
         const Dd w = fast_two_sum(kPio2Dd[0], -2.0 * f.hi);  // pi/2 > 2 F
         r = fast_two_sum(w.hi, w.lo + (kPio2Dd[1] - 2.0 * f.lo));
     }
@@ -1318,7 +1280,7 @@ double atan2_impl(double y, double x, bool force_accurate)
             n *= 0x1p600;
             d *= 0x1p600;
         }
-        theta = atan_kernel<false>(n, 0.0, d, 0.0);
+        theta = atan_kernel(n, d);
     }
     const Dd base = swap ? Dd{kPio2Dd[0], kPio2Dd[1]}
                          : (x_negative ? Dd{kPiDd[0], kPiDd[1]} : Dd{0.0, 0.0});
