@@ -15,7 +15,7 @@
 //
 // How that is established: a fast evaluation with an error bound derived step by step
 // beside each kernel and a rounding test; when the test cannot decide (about one call in
-// 4000 to 8000), an exact-integer evaluation whose precision doubles until it decides,
+// 10,000 to 20,000), an exact-integer evaluation whose precision doubles until it decides,
 // which ends for every argument because sin, cos, asin and atan of a nonzero rational
 // number are transcendental, never a midpoint between doubles (Ziv's strategy, with the
 // Lindemann-Weierstrass theorem). The tests check a table of hard cases found by
@@ -24,8 +24,8 @@
 // millions of seeded arguments of every range against the accurate evaluation.
 //
 // Memory: the accurate evaluation keeps its numbers on the stack (about 12 KB at most) for
-// its first four precisions, up to 1536 bits, which every argument of the tests needs at
-// most; they allocate nothing and cannot fail. Only a fifth attempt (3072 bits and beyond)
+// its first four precisions, up to 1536 bits (768 suffice for every argument of the tests),
+// so they allocate nothing and cannot fail. Only a fifth attempt (3072 bits and beyond)
 // takes its words from the heap, and should that allocation fail, std::bad_alloc leaves the
 // function.
 //
