@@ -158,15 +158,6 @@ TAVREL_ALWAYS_INLINE Dd two_prod(double a, double b)
     return {p, e};
 }
 
-// a * b = p.hi + p.lo exactly when a has at most 26 significant bits (no split needed).
-TAVREL_ALWAYS_INLINE Dd two_prod_short(double a, double b)
-{
-    const double p = a * b;
-    double bh, bl;
-    split(b, bh, bl);
-    return {p, (a * bh - p) + a * bl};
-}
-
 TAVREL_ALWAYS_INLINE Dd two_square(double a)
 {
     const double p = a * a;
@@ -421,7 +412,7 @@ Reduced reduce_large(double x)
     if (negative)
         r = {-r.hi, -r.lo};
     if (x < 0.0)
-        return {-r.hi, -r.lo, (2 * kSinCosSteps - k) & kStepsMask};
+        return {-r.hi, -r.lo, (kStepsMask + 1 - k) & kStepsMask};
     return {r.hi, r.lo, k};
 }
 
