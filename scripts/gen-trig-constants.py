@@ -134,6 +134,7 @@ B_MAX = mpf(2) ** -9 + mpf(2) ** -26
 SINCOS_STEPS = 1024     # the sin and cos kernels reduce x to a multiple of pi/1024 ...
 SINCOS_ENTRIES = 257    # ... and read sin, cos of j pi/1024 for j = 0..256 (an octant)
 STEP_PART_BITS = 24     # k * part exact for k < 2^29, |x| < 2^20
+SHORT_PART_BITS = 32    # k * part exact for k < 2^21, |x| < 2^12
 TAYLOR_STEPS = 256      # asin and atan of c + d by their Taylor polynomials at c = i/256,
 TAYLOR_DEGREE = 8       # |d| <= 2^-9
 
@@ -158,12 +159,13 @@ def truncate_bits(x, bits):
     return mpmath.floor(x * scale) / scale
 
 
-def step_split():
-    """pi/1024 = C1 + C2 + C3 + C4 (+ tail), C1..C3 of 24 bits so k * Ci is exact for k < 2^29."""
+def step_split(bits=STEP_PART_BITS, exact_parts=3):
+    """pi/1024 = C1 + C2 + ... (+ tail), all but the last of `bits` bits so that k * Ci is
+    exact for k < 2^(53 - bits)."""
     rest = mp.pi / SINCOS_STEPS
     parts = []
-    for _ in range(3):
-        p = truncate_bits(rest, STEP_PART_BITS)
+    for _ in range(exact_parts):
+        p = truncate_bits(rest, bits)
         parts.append(rnd(p))
         assert mpf(parts[-1]) == p
         rest -= p
@@ -254,14 +256,16 @@ def write_constants(path):
     arr("kSinPoly", sin_c, "sin(b) = b + b^3 S(b^2), |b| <= 2^-9 + 2^-26: coefficients of S, z^0 first.")
     arr("kCosPoly", cos_c, "cos(b) = 1 + b^2 C(b^2), |b| <= 2^-9 + 2^-26: coefficients of C, z^0 first.")
 
-    parts = step_split()
-    out.append(f"// pi/{SINCOS_STEPS} = kStep[0] + kStep[1] + kStep[2] + kStep[3]; the first three have")
-    out.append(f"// {STEP_PART_BITS} significant bits, so k * kStep[i] is exact for k below 2^{53 - STEP_PART_BITS}.")
-    out.append(f"constexpr int kStepPartBits = {STEP_PART_BITS};")
-    out.append("constexpr double kStep[] = {" + ", ".join(hexf(v) for v in parts) + "};")
-    tail = mp.pi / SINCOS_STEPS - sum(mpf(v) for v in parts)
-    out.append(f"// |pi/{SINCOS_STEPS} - (kStep[0] + ... + kStep[3])| < 2^{int(mpmath.floor(mpmath.log(abs(tail), 2))) + 1},"
-               f" |kStep[3]| < 2^{int(mpmath.floor(mpmath.log(abs(parts[3]), 2))) + 1}.")
+    for name, bits, count in (("kStep", STEP_PART_BITS, 3), ("kShortStep", SHORT_PART_BITS, 2)):
+        parts = step_split(bits, count)
+        last = len(parts) - 1
+        out.append(f"// pi/{SINCOS_STEPS} = {name}[0] + ... + {name}[{last}]; all but the last have {bits}")
+        out.append(f"// significant bits, so k * {name}[i] is exact for k below 2^{53 - bits}.")
+        out.append(f"constexpr int {name}PartBits = {bits};")
+        out.append(f"constexpr double {name}[] = {{" + ", ".join(hexf(v) for v in parts) + "};")
+        tail = mp.pi / SINCOS_STEPS - sum(mpf(v) for v in parts)
+        out.append(f"// |pi/{SINCOS_STEPS} - ({name}[0] + ... + {name}[{last}])| < 2^{int(mpmath.floor(mpmath.log(abs(tail), 2))) + 1},"
+                   f" |{name}[{last}]| < 2^{int(mpmath.floor(mpmath.log(abs(parts[last]), 2))) + 1}.")
     out.append(f"// {SINCOS_STEPS}/pi rounded to double, for the estimate of k.")
     out.append(f"constexpr double kInvStep = {hexf(rnd(SINCOS_STEPS / mp.pi))};")
     out.append("")

@@ -46,6 +46,8 @@
 //
 // sin, cos: x = k h + r with h = pi/1024, k modulo 2048 and |r| <= h/2 (1 + 2^-20),
 // r = hi + lo:
+//   - |x| < 2^12: the same with two 32-bit parts and a third (reduce_short), |error| <
+//     2^-108, absolute.
 //   - |x| < 2^20: Cody and Waite's reduction with h split into three 24-bit parts and a
 //     fourth (reduce_medium): k < 2^29 times a 24-bit part is exact, x - k C1 is exact
 //     (Sterbenz), the next two parts are subtracted with two_sum, exactly, and what is
@@ -77,9 +79,10 @@
 // double-double, t <= 1/2, through the same kernel (2 asin t <= pi/2 - 2 asin t, so the
 // error relative to the result at most doubles): e = 2^-67 |hi| for both.
 //
-// The accurate phases: sin and cos reduce x modulo pi/2 as reduce_large does, with a window of F + 128
-// bits of 2/pi and pi/2 in fixed point, then sum the Taylor series of sin or cos. atan2 and
-// asin refine the fast angle t0 instead of summing a slowly converging series: for
+// The accurate phases: sin and cos reduce x modulo pi/2 as reduce_large does, with a
+// window of F + 128 bits of 2/pi and pi/2 in fixed point, then sum the Taylor series of sin
+// or cos. atan2 and asin refine the fast angle t0 instead of summing a slowly converging
+// series: for
 // N, D > 0, atan2(N, D) = t0 + atan(u), u = (N cos t0 - D sin t0)/(D cos t0 + N sin t0)
 // exactly (the angle difference formula), and |u| < 2^-55, so the series of atan(u) ends
 // after a few terms; asin x = atan2(x, sqrt(1 - x^2)) with the square root exact to the
@@ -416,13 +419,34 @@ Reduced reduce_large(double x)
     return {r.hi, r.lo, k};
 }
 
+// The same for |x| < 2^kShortBits with two exact parts of 32 bits and a third (k < 2^21):
+// k C1 and x - k C1 are exact, k C2 is exact and subtracted with two_sum, and what is
+// rounded, k C3 (|k C3| < 2^-56.6, 2^-109.6), s.lo - k C3 (2^-109.5) and what C1..C3 leave
+// of pi/1024 (2^-131 k < 2^-110.6), leaves |error| < 2^-108, absolute.
+constexpr int kShortBits = 12;
+static_assert(kShortBits + 9 + kShortStepPartBits <= 53, "k * kShortStep[i] exact");
+TAVREL_ALWAYS_INLINE Reduced reduce_short(double x)
+{
+    constexpr double kRound = 0x1.8p52;
+    const double m = x * kInvStep + kRound;
+    const double k = m - kRound;
+    const double r1 = x - k * kShortStep[0];  // exact
+    const Dd s = two_sum(r1, -(k * kShortStep[1]));
+    const Dd r = two_sum(s.hi, s.lo - k * kShortStep[2]);
+    return {r.hi, r.lo, static_cast<unsigned>(bits_of(m)) & kStepsMask};
+}
+
 TAVREL_ALWAYS_INLINE Reduced reduce(double x)
 {
-    if (std::fabs(x) < 0x1p20)
+    const double ax = std::fabs(x);
+    if (ax < 0x1p12)
+        return reduce_short(x);
+    if (ax < 0x1p20)
         return reduce_medium(x);
     return reduce_large(x);
 }
 static_assert(0x1p20 == static_cast<double>(1 << kMediumBits), "one medium limit");
+static_assert(0x1p12 == static_cast<double>(1 << kShortBits), "one short limit");
 
 // --- the arcsine and arctangent kernels ------------------------------------------------
 
@@ -1176,9 +1200,10 @@ TAVREL_NOINLINE double atan2_accurate(double y, double x, double t0h, double t0l
 // --- the functions, with the accurate phase forced on for the tests -----------------------
 
 // The bound: the kernel's 2^-68.5 |f| and the reduction's (2^-102 |r| + 2^-138 for large
-// arguments, below 2^-102 |f|; 2^-102.5 absolute for medium ones), with |f| <= |hi| (1 +
-// 2^-52) and the margin of the rounding test, stay below 2^-68 |lead| + 2^-102 (|f| <=
-// |lead| (1 + 2^-18): the tail beyond A + B bh is below 2^-18.4 |f|).
+// arguments, below 2^-102 |f|; 2^-102.5 absolute for medium ones, 2^-108 for short ones),
+// with |f| <= |hi| (1 + 2^-52) and the margin of the rounding test, stay below
+// 2^-68 |lead| + 2^-102 (|f| <= |lead| (1 + 2^-18): the tail beyond A + B bh is below
+// 2^-18.4 |f|).
 template <bool kCos>
 double sin_cos(double x, bool force_accurate)
 {

@@ -143,7 +143,8 @@ TEST(TrigRounding, SubnormalResults)
 
 // The edges of the fast kernels' ranges, where a table index or a formula changes: sin and
 // cos halfway between multiples of pi/1024 (the reduction's k changes; the octant edges,
-// odd multiples of pi/4, included), across the whole medium range; asin halfway between
+// odd multiples of pi/4, included), across the whole medium range, and at 2^12 and 2^20,
+// where the reduction changes method; asin halfway between
 // the table's points c = i/256, directly for |x| <= 1/2 and through t = sqrt((1 - |x|)/2)
 // above; atan2 with n/d halfway between them and next to 1, in every octant. A few doubles
 // on either side of each edge, through both phases, must give the accurate phase's bits.
@@ -169,6 +170,10 @@ TEST(TrigRounding, KernelEdgesAgreeWithTheAccuratePhase)
             around(Fn::kSin, sign * (static_cast<double>(m) + 0.5) * kStep, 0.0, 6);
             around(Fn::kCos, sign * (static_cast<double>(m) + 0.5) * kStep, 0.0, 6);
         }
+    for (const double x : {0x1p12, -0x1p12, 0x1p20, -0x1p20}) {  // where the reduction changes
+        around(Fn::kSin, x, 0.0, 6);
+        around(Fn::kCos, x, 0.0, 6);
+    }
     for (int i = 0; i < 128; ++i) {
         const double c = (i + 0.5) / 256.0;  // exact
         around(Fn::kAsin, c, 0.0, 3);
