@@ -2,16 +2,16 @@
 """Generates the constants of the library's own trigonometry and the reference table of
 its accuracy test, with high-precision arithmetic (Debian's python3-mpmath).
 
-    /usr/bin/python3 scripts/gen-trig-constants.py
+    /usr/bin/python3 scripts/gen-trig-constants.py [--constants]
 
-writes src/base/trig_constants.inc (polynomial coefficients, the splits of pi/2, the bits of
+writes src/base/trig_constants.inc (polynomial coefficients, the splits of pi/1024, the bits of
 2/pi, the tables of sin, cos and atan), tests/base/trig/trig_reference.inc (arguments where
 the reductions and polynomials are hardest, with the exact results to about 120 bits, hi
 being the correctly rounded result) and tests/base/trig/trig_hard_cases.inc (arguments
 whose exact results lie closest to a midpoint between two doubles, found by scanning runs
 of consecutive doubles with Taylor polynomials in integer arithmetic, with the correctly
-rounded results). The build and the tests only read the committed files; run this again
-only to change them.
+rounded results); with --constants, only the first. The build and the tests only read the
+committed files; run this again only to change them.
 
 The polynomials are weighted least-squares fits at Chebyshev nodes (close to minimax),
 rounded to double one coefficient at a time, each later coefficient refitted to absorb
@@ -125,25 +125,18 @@ def asin_tail(z):
     return (mpmath.asin(s) - s) / (z * s)
 
 
-def atan_tail(z):
-    if z == 0:
-        return mpf(-1) / 3
-    s = mpmath.sqrt(z)
-    return (mpmath.atan(s) - s) / (z * s)
-
-
-# The fast kernels split the reduced argument r = i/256 + b with |b| <= 2^-9 (a little
-# more: i is rounded with an offset of 2^-20 below one half, which keeps a subtraction
-# exact), and the arctangent q = (n - c d)/(d + c n), c = j/128, with |q| <= 2^-8 (the
-# same slack). Their polynomials
-# are fitted to a weighted error relative to the function well below the kernels'
-# rounding errors (near 2^-68); the rounding of the constant coefficient to double sets
-# the floor (2^-74 for sin, 2^-71 for atan, relative to the function).
+# The sin and cos kernels reduce x to k pi/1024 + b with |b| <= pi/2048 (1 + 2^-20) < 2^-9.
+# Their polynomials are fitted to a weighted error relative to the function well below the
+# kernel's rounding errors (near 2^-68); the rounding of the constant coefficient to double
+# sets the floor (2^-74 for sin, relative to the function). asin and atan use the Taylor
+# polynomials of tables instead (taylor_table).
 B_MAX = mpf(2) ** -9 + mpf(2) ** -26
-Q_MAX = mpf(2) ** -8 + mpf(2) ** -26
-SINCOS_STEPS = 256      # table spacing of the sin and cos kernels
-SINCOS_ENTRIES = 203    # i = 0..202 covers |r| <= pi/4 + 2^-30
-ATAN_STEPS = 128        # table spacing of the arctangent kernel
+SINCOS_STEPS = 1024     # the sin and cos kernels reduce x to a multiple of pi/1024 ...
+SINCOS_ENTRIES = 257    # ... and read sin, cos of j pi/1024 for j = 0..256 (an octant)
+STEP_PART_BITS = 24     # k * part exact for k < 2^29, |x| < 2^20
+SHORT_PART_BITS = 32    # k * part exact for k < 2^21, |x| < 2^12
+TAYLOR_STEPS = 256      # asin and atan of c + d by their Taylor polynomials at c = i/256,
+TAYLOR_DEGREE = 8       # |d| <= 2^-9
 
 
 def make_polys():
@@ -153,8 +146,7 @@ def make_polys():
     # cos(b) - 1 = z C0(z) with C0(z) = (cos(sqrt z) - 1) / z; relative to cos b ~ 1.
     cos_c = best_fit("cos", lambda z: mpf(-1) / 2 if z == 0 else (mpmath.cos(mpmath.sqrt(z)) - 1) / z,
                      lambda z: z, zb, target=mpf(2) ** -80)
-    atan_c = best_fit("atan", atan_tail, lambda z: z, Q_MAX ** 2, target=mpf(2) ** -70)
-    return sin_c, cos_c, atan_c
+    return sin_c, cos_c
 
 
 # ---------------------------------------------------------------------------------------
@@ -167,12 +159,13 @@ def truncate_bits(x, bits):
     return mpmath.floor(x * scale) / scale
 
 
-def pio2_split():
-    """pi/2 = P1 + P2 + P3 + P4 (+ tail), P1..P3 of 33 bits so k * Pi is exact for k < 2^20."""
-    rest = mp.pi / 2
+def step_split(bits=STEP_PART_BITS, exact_parts=3):
+    """pi/1024 = C1 + C2 + ... (+ tail), all but the last of `bits` bits so that k * Ci is
+    exact for k < 2^(53 - bits)."""
+    rest = mp.pi / SINCOS_STEPS
     parts = []
-    for _ in range(3):
-        p = truncate_bits(rest, 33)
+    for _ in range(exact_parts):
+        p = truncate_bits(rest, bits)
         parts.append(rnd(p))
         assert mpf(parts[-1]) == p
         rest -= p
@@ -196,9 +189,56 @@ def two_over_pi_words():
     return words
 
 
+def taylor_table(fn, count):
+    """Rows a0 hi, a0 lo, a1 hi, a1 lo, a2..a8: the Taylor coefficients of fn at i/256 for
+    i = 0..count-1, with the largest share of the terms from a2 on in fn, the truncation
+    error, both relative to fn(c + d) over |d| <= 2^-9 (1 + 2^-20), c + d > 0, sampled
+    densely, and the smallest |a2| / |a3 d| for i >= 1 and the largest |z R| / |a2 + a3 d|
+    (R the terms from a4 on, divided by d^4), which the kernel's bound uses."""
+    rows = []
+    tail_share = mpf(0)
+    trunc = mpf(0)
+    ratio = mpf(10) ** 9
+    rest_share = mpf(0)
+    dmax = mpf(2) ** -9 * (1 + mpf(2) ** -20)
+    for i in range(count):
+        c = mpf(i) / TAYLOR_STEPS
+        a = mpmath.taylor(fn, c, TAYLOR_DEGREE + 1)
+        a0h, a0l = dd(a[0])
+        a1h, a1l = dd(a[1])
+        rows.append([a0h, a0l, a1h, a1l] + [rnd(a[k]) for k in range(2, TAYLOR_DEGREE + 1)])
+        if i >= 1:
+            ratio = min(ratio, abs(a[2]) / (abs(a[3]) * dmax))
+        for m in range(-64, 65):
+            d = dmax * m / 64
+            if c + d <= 0:
+                continue
+            f = fn(c + d)
+            tail = sum(a[k] * d ** k for k in range(2, TAYLOR_DEGREE + 1))
+            poly = a[0] + a[1] * d + tail
+            tail_share = max(tail_share, abs(tail) / f)
+            trunc = max(trunc, abs(f - poly) / f)
+            if d != 0:
+                rest = sum(a[k] * d ** (k - 2) for k in range(4, TAYLOR_DEGREE + 1))
+                rest_share = max(rest_share, abs(rest) / abs(a[2] + a[3] * d))
+    return rows, tail_share, trunc, ratio, rest_share
+
+
+def write_taylor(out, name, fn_name, fn, count):
+    rows, share, trunc, ratio, rest = taylor_table(fn, count)
+    out.append(f"// {fn_name}(c + d) = a0 + a1 d + ... + a{TAYLOR_DEGREE} d^{TAYLOR_DEGREE} at c = i/{TAYLOR_STEPS}, i = 0..{count - 1}: a0 and a1")
+    out.append(f"// as hi + lo, then a2..a{TAYLOR_DEGREE}. Sampled over |d| <= 2^-9 (1 + 2^-20), c + d > 0: the terms from")
+    out.append(f"// a2 on stay below 2^{float(mpmath.log(share, 2)):.2f} {fn_name}(c + d), the truncation below 2^{float(mpmath.log(trunc, 2)):.1f} {fn_name}(c + d);")
+    out.append(f"// |a2| >= {float(ratio):.2f} |a3 d| for i >= 1, and d^2 (a4 + a5 d + ...) < 2^{float(mpmath.log(rest, 2)):.2f} |a2 + a3 d|.")
+    out.append(f"constexpr double {name}[][{TAYLOR_DEGREE + 3}] = {{")
+    for row in rows:
+        out.append("    {" + ", ".join(hexf(v) for v in row) + "},")
+    out.append("};")
+    out.append("")
+
+
 def write_constants(path):
-    sin_c, cos_c, atan_c = make_polys()
-    p1, p2, p3, p4 = pio2_split()
+    sin_c, cos_c = make_polys()
     words = two_over_pi_words()
     out = []
     out.append("// Generated by scripts/gen-trig-constants.py: do not edit by hand.")
@@ -215,14 +255,19 @@ def write_constants(path):
 
     arr("kSinPoly", sin_c, "sin(b) = b + b^3 S(b^2), |b| <= 2^-9 + 2^-26: coefficients of S, z^0 first.")
     arr("kCosPoly", cos_c, "cos(b) = 1 + b^2 C(b^2), |b| <= 2^-9 + 2^-26: coefficients of C, z^0 first.")
-    arr("kAtanPoly", atan_c, "atan(q) = q + q^3 T(q^2), |q| <= 2^-8 + 2^-26: coefficients of T.")
 
-    out.append("// pi/2 = kPio2[0] + kPio2[1] + kPio2[2] + kPio2[3] to about 150 bits; the first three")
-    out.append("// have 33 significant bits, so k * kPio2[i] is exact for k below 2^20.")
-    out.append("constexpr int kPio2PartBits = 33;")
-    out.append("constexpr double kPio2[] = {" + ", ".join(hexf(v) for v in (p1, p2, p3, p4)) + "};")
-    tail = mp.pi / 2 - mpf(p1) - mpf(p2) - mpf(p3) - mpf(p4)
-    out.append(f"// |pi/2 - (kPio2[0] + ... + kPio2[3])| < 2^{int(mpmath.floor(mpmath.log(abs(tail), 2))) + 1}.")
+    for name, bits, count in (("kStep", STEP_PART_BITS, 3), ("kShortStep", SHORT_PART_BITS, 2)):
+        parts = step_split(bits, count)
+        last = len(parts) - 1
+        out.append(f"// pi/{SINCOS_STEPS} = {name}[0] + ... + {name}[{last}]; all but the last have {bits}")
+        out.append(f"// significant bits, so k * {name}[i] is exact for k below 2^{53 - bits}.")
+        out.append(f"constexpr int {name}PartBits = {bits};")
+        out.append(f"constexpr double {name}[] = {{" + ", ".join(hexf(v) for v in parts) + "};")
+        tail = mp.pi / SINCOS_STEPS - sum(mpf(v) for v in parts)
+        out.append(f"// |pi/{SINCOS_STEPS} - ({name}[0] + ... + {name}[{last}])| < 2^{int(mpmath.floor(mpmath.log(abs(tail), 2))) + 1},"
+                   f" |{name}[{last}]| < 2^{int(mpmath.floor(mpmath.log(abs(parts[last]), 2))) + 1}.")
+    out.append(f"// {SINCOS_STEPS}/pi rounded to double, for the estimate of k.")
+    out.append(f"constexpr double kInvStep = {hexf(rnd(SINCOS_STEPS / mp.pi))};")
     out.append("")
     for name, value, what in (
         ("kPio2Dd", mp.pi / 2, "pi/2"),
@@ -233,26 +278,19 @@ def write_constants(path):
         hi, lo = dd(value)
         out.append(f"// {what} as hi + lo.")
         out.append(f"constexpr double {name}[] = {{{hexf(hi)}, {hexf(lo)}}};")
-    out.append("// 2/pi rounded to double, for the quadrant estimate.")
-    out.append(f"constexpr double kTwoOverPi = {hexf(rnd(2 / mp.pi))};")
     out.append("")
-    out.append(f"// sin(i / {SINCOS_STEPS}) and cos(i / {SINCOS_STEPS}) for i = 0..{SINCOS_ENTRIES - 1}, each as hi + lo.")
+    out.append(f"// sin(j pi/{SINCOS_STEPS}) and cos(j pi/{SINCOS_STEPS}) for j = 0..{SINCOS_ENTRIES - 1}, each as hi + lo.")
     out.append(f"constexpr int kSinCosSteps = {SINCOS_STEPS};")
     out.append("constexpr double kSinCosTable[][4] = {")
     for i in range(SINCOS_ENTRIES):
-        sh, sl = dd(mpmath.sin(mpf(i) / SINCOS_STEPS))
-        ch, cl = dd(mpmath.cos(mpf(i) / SINCOS_STEPS))
+        sh, sl = dd(mpmath.sin(i * mp.pi / SINCOS_STEPS))
+        ch, cl = dd(mpmath.cos(i * mp.pi / SINCOS_STEPS))
         out.append(f"    {{{hexf(sh)}, {hexf(sl)}, {hexf(ch)}, {hexf(cl)}}},")
     out.append("};")
     out.append("")
-    out.append(f"// atan(j / {ATAN_STEPS}) for j = 0..{ATAN_STEPS}, as hi + lo.")
-    out.append(f"constexpr int kAtanSteps = {ATAN_STEPS};")
-    out.append("constexpr double kAtanTable[][2] = {")
-    for j in range(ATAN_STEPS + 1):
-        hi, lo = dd(mpmath.atan(mpf(j) / ATAN_STEPS))
-        out.append(f"    {{{hexf(hi)}, {hexf(lo)}}},")
-    out.append("};")
-    out.append("")
+    out.append(f"constexpr int kTaylorSteps = {TAYLOR_STEPS};")
+    write_taylor(out, "kAsinTable", "asin", mpmath.asin, TAYLOR_STEPS // 2 + 1)
+    write_taylor(out, "kAtanTable", "atan", mpmath.atan, TAYLOR_STEPS + 1)
     out.append(f"// The bits of 2/pi, most significant first, after {PAD_BITS} zero bits: bit")
     out.append(f"// {PAD_BITS} + i - 1 of this string (bit 0 the top bit of word 0) is the bit of weight")
     out.append("// 2^-i of 2/pi. Read as fixed point with one integer word, it is 2/pi truncated.")
@@ -602,5 +640,7 @@ def write_hard_cases(path):
 
 if __name__ == "__main__":
     write_constants(os.path.join(ROOT, "src", "base", "trig_constants.inc"))
+    if sys.argv[1:] == ["--constants"]:
+        sys.exit(0)
     write_reference(os.path.join(ROOT, "tests", "base", "trig", "trig_reference.inc"))
     write_hard_cases(os.path.join(ROOT, "tests", "base", "trig", "trig_hard_cases.inc"))

@@ -17,9 +17,9 @@
 //    Rounding to nearest is monotonic, so when the two sides agree every value of
 //    [hi + lo - e, hi + lo + e], the exact f among them, has that rounding. The two inner
 //    sums are rounded themselves: |fl(lo +- e) - (lo +- e)| <= u (|lo| + e) <= u (2^-53 |hi|
-//    + e), which the bounds below absorb by carrying a margin of at least 2^-38 e (every e
-//    is at least 2^-68 |hi|). The bounds make the test fail for about one argument in
-//    2^12 to 2^13.
+//    + e), which the bounds below absorb by carrying a margin of at least 2^-37.9 e (every
+//    e is at least 2^-68.01 |hi|). The bounds make the test fail for about one argument in
+//    2^13 to 2^15.
 // 2. Only then the accurate phase runs: fixed-point numbers of n 64-bit words (one integer
 //    word, two's complement, and F = 64 (n - 1) fraction bits), with integer arithmetic
 //    that truncates (each multiplication, division and square root is off by less than
@@ -44,38 +44,45 @@
 // relative of a midpoint (its numerator n - mid * d is a nonzero multiple of the last bit
 // of n or d), far more than |q^3 / 3| < 2^-120 q.
 //
-// sin, cos: x = k pi/2 + r with |r| <= pi/4 + 2^-30, r = hi + lo:
-//   - |x| <= pi/4: r = x.
-//   - |x| < 2^20: Cody and Waite's reduction with pi/2 split into three 33-bit parts and a
-//     fourth (reduce_medium). k < 2^20 (20 bits) times a 33-bit part is exact, x - k P1 is
-//     exact (Sterbenz), the next two parts are subtracted with two_sum, exactly, and the
-//     remaining rounding errors are 2^-53 of the small terms: |error| <= 2^-104 |r| +
-//     2^-131 (k P4 rounded: 2^-132; the tail of pi/2 past the four parts times k: 2^-139).
+// sin, cos: x = k h + r with h = pi/1024, k modulo 2048 and |r| <= h/2 (1 + 2^-20),
+// r = hi + lo:
+//   - |x| < 2^12: the same with two 32-bit parts and a third (reduce_short), |error| <
+//     2^-108, absolute.
+//   - |x| < 2^20: Cody and Waite's reduction with h split into three 24-bit parts and a
+//     fourth (reduce_medium): k < 2^29 times a 24-bit part is exact, x - k C1 is exact
+//     (Sterbenz), the next two parts are subtracted with two_sum, exactly, and what is
+//     rounded (k C4 and two small sums) leaves |error| < 2^-102.5, absolute.
 //   - larger |x|: Payne and Hanek's reduction in integers (reduce_large): the bits of 2/pi
 //     above weight 2^-(e-2) only add multiples of 4 to |x| * 2/pi (x = m 2^e), so a window
 //     of 192 bits from there on, times m modulo 2^192, holds the quadrant and 190 bits of
-//     fraction f, wrong by less than 2^53 2^-192 = 2^-139 (the bits past the window). The
-//     top 106 bits of f go into two doubles (relative error 2^-105), and r = f pi/2 in
-//     double-double adds 2^-103 relative: |error| <= 2^-102 |r| + 2^-138.
-//   So |r - exact| <= 2^-102 |r| + 2^-131 either way, and sin, cos move by no more than r.
-//   The kernel (sincos_kernel) then writes r = a + b with a = i/256 and |b| <= 2^-9 and
-//   evaluates A cos b + B sin b with (A, B) = (sin a, cos a) or (cos a, -sin a) from a
-//   table in double-double; its bound is derived there: 2^-68 relative. With the reduction
-//   the fast bound is e = 2^-67 |hi| + 2^-127.
+//     fraction, wrong by less than 2^53 2^-192 = 2^-139 (the bits past the window). Its top
+//     11 bits are k (rounded to nearest by the next bit); what is left, f, a fraction of a
+//     quadrant below 2^-10 in magnitude, has its top 106 bits put into two doubles
+//     (relative error 2^-105), and r = f pi/2 in double-double adds 2^-103 relative:
+//     |error| <= 2^-102 |r| + 2^-138.
+//   sin and cos move by no more than r. The kernel (sincos_kernel) evaluates
+//   A cos r + B sin r with (A, B) = (sin a, cos a) or (cos a, -sin a), a = (k mod 512) h
+//   taken to the nearest octant, from a table of sin and cos of j h, |j| <= 256, in
+//   double-double; its bound is derived there: 2^-68.5 relative. With the reduction the
+//   fast bound is e = 2^-68 |A + B hi| + 2^-102 (see sin_cos).
 //
 // atan2: the special cases of Annex F first. Then with n = min(|x|, |y|) and d = max,
-// scaled together by a power of two into a safe range, theta = atan(n/d) in [0, pi/4] is
-// atan(c) + atan((n - c d)/(d + c n)) for c = j/128 near n/d (atan_kernel, bound 2^-67.3
-// relative); the result is theta, pi/2 - theta, pi/2 + theta or pi - theta by the octant,
-// each at least theta, so the relative bound carries over: e = 2^-66 |hi|.
+// scaled together by a power of two into a safe range, n/d = ah + al to 2^-102 with one
+// division, and theta = atan(n/d) in [0, pi/4] from the Taylor polynomial of atan at the
+// nearest i/256 (atan_kernel and taylor_kernel, bound 2^-67.4 relative); the result is
+// theta, pi/2 - theta, pi/2 + theta or pi - theta by the octant, each at least theta, so
+// the relative bound carries over: with the margin of the rounding test and the roundings
+// of the last additions (below 2^-100), e = 2^-67 |hi|.
 //
-// asin: asin x = atan2(x, w) with w = sqrt(1 - x^2) in double-double (1 - x^2 from the
-// exact square of x, relative error 2^-105; w to 2^-102), through the same kernel with
-// double-double operands: e = 2^-66 |hi| again.
+// asin: for |x| <= 1/2 the Taylor polynomial of asin at the nearest i/256 (taylor_kernel,
+// 2^-68.4 relative); above, asin |x| = pi/2 - 2 asin t with t = sqrt((1 - |x|)/2) in
+// double-double, t <= 1/2, through the same kernel (2 asin t <= pi/2 - 2 asin t, so the
+// error relative to the result at most doubles): e = 2^-67 |hi| for both.
 //
-// The accurate phases: sin and cos reduce x exactly as above but with a window of F + 128
-// bits of 2/pi and pi/2 in fixed point, then sum the Taylor series of sin or cos. atan2 and
-// asin refine the fast angle t0 instead of summing a slowly converging series: for
+// The accurate phases: sin and cos reduce x modulo pi/2 as reduce_large does, with a
+// window of F + 128 bits of 2/pi and pi/2 in fixed point, then sum the Taylor series of sin
+// or cos. atan2 and asin refine the fast angle t0 instead of summing a slowly converging
+// series: for
 // N, D > 0, atan2(N, D) = t0 + atan(u), u = (N cos t0 - D sin t0)/(D cos t0 + N sin t0)
 // exactly (the angle difference formula), and |u| < 2^-55, so the series of atan(u) ends
 // after a few terms; asin x = atan2(x, sqrt(1 - x^2)) with the square root exact to the
@@ -90,6 +97,7 @@
 #include <iterator>
 #include <limits>
 
+#include "base/platform.h"
 #include "base/trig.h"
 
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD != 0
@@ -119,7 +127,7 @@ struct Dd {
 };
 
 // a + b = s.hi + s.lo exactly, for any finite a and b.
-inline Dd two_sum(double a, double b)
+TAVREL_ALWAYS_INLINE Dd two_sum(double a, double b)
 {
     const double s = a + b;
     const double bb = s - a;
@@ -128,14 +136,14 @@ inline Dd two_sum(double a, double b)
 }
 
 // a + b = s.hi + s.lo exactly, provided |a| >= |b| or a == 0.
-inline Dd fast_two_sum(double a, double b)
+TAVREL_ALWAYS_INLINE Dd fast_two_sum(double a, double b)
 {
     const double s = a + b;
     return {s, b - (s - a)};
 }
 
 // a = hi + lo, each with at most 26 significant bits; |a| must stay below 2^995.
-inline void split(double a, double& hi, double& lo)
+TAVREL_ALWAYS_INLINE void split(double a, double& hi, double& lo)
 {
     const double c = 134217729.0 * a;  // 2^27 + 1
     hi = c - (c - a);
@@ -143,7 +151,7 @@ inline void split(double a, double& hi, double& lo)
 }
 
 // a * b = p.hi + p.lo exactly, provided neither the product nor its error underflows.
-inline Dd two_prod(double a, double b)
+TAVREL_ALWAYS_INLINE Dd two_prod(double a, double b)
 {
     const double p = a * b;
     double ah, al, bh, bl;
@@ -153,16 +161,7 @@ inline Dd two_prod(double a, double b)
     return {p, e};
 }
 
-// a * b = p.hi + p.lo exactly when a has at most 26 significant bits (no split needed).
-inline Dd two_prod_short(double a, double b)
-{
-    const double p = a * b;
-    double bh, bl;
-    split(b, bh, bl);
-    return {p, (a * bh - p) + a * bl};
-}
-
-inline Dd two_square(double a)
+TAVREL_ALWAYS_INLINE Dd two_square(double a)
 {
     const double p = a * a;
     double ah, al;
@@ -173,14 +172,14 @@ inline Dd two_square(double a)
 
 // Horner's scheme, highest coefficient first.
 template <std::size_t N>
-inline double horner(const double (&c)[N], double z)
+TAVREL_ALWAYS_INLINE double horner(const double (&c)[N], double z)
 {
     double p = c[N - 1];
     for (std::size_t i = N - 1; i-- > 0;) p = p * z + c[i];
     return p;
 }
 
-std::uint64_t bits_of(double x)
+TAVREL_ALWAYS_INLINE std::uint64_t bits_of(double x)
 {
     std::uint64_t u;
     std::memcpy(&u, &x, sizeof u);
@@ -199,7 +198,7 @@ double power_of_two(int k) { return from_bits(static_cast<std::uint64_t>(k + 102
 
 // The fast phase's rounding test (see the notes): the double nearest to every value within
 // err of hi + lo, when there is one.
-inline bool rounds_to(double hi, double lo, double err, double& out)
+TAVREL_ALWAYS_INLINE bool rounds_to(double hi, double lo, double err, double& out)
 {
     const double a = hi + (lo - err);
     const double b = hi + (lo + err);
@@ -210,53 +209,53 @@ inline bool rounds_to(double hi, double lo, double err, double& out)
 // --- the sin and cos kernel ------------------------------------------------------------
 
 constexpr double kPio4 = 0x1.921fb54442d18p-1;  // pi/4 rounded down
-// The reduced argument never exceeds pi/4 + 2^-30 (the quadrant estimate of the medium
-// reduction is off by at most 2^-33 of a quadrant); the table must reach past it.
-constexpr double kReducedMax = kPio4 + 0x1p-30;
-static_assert(static_cast<double>(std::size(kSinCosTable)) > kReducedMax * kSinCosSteps + 0.5,
-              "the sin and cos table covers every reduced argument");
-// i = trunc(|hi| 256 + kIndexRound): the offset below 1/2 keeps |hi| >= i/512, so that
-// |hi| - i/256 is exact (Sterbenz), at the price of |b| <= 2^-9 (1 + 2^-19), which the
-// fitted polynomials cover (2^-9 + 2^-26).
-constexpr double kIndexRound = 0.5 - 0x1p-20;
+// x = k h + r with h = pi/kSinCosSteps: the quadrant is k / 512 (mod 4), and within it
+// j = k mod 512 - 256 (rounded to the octant on either side) reads the table at |j|.
+static_assert(kSinCosSteps == 1024, "512 steps per quadrant");
+static_assert(std::size(kSinCosTable) == 257, "sin and cos of j pi/1024 for |j| <= 256");
+constexpr unsigned kStepsMask = 2 * kSinCosSteps - 1;  // k is kept modulo 2048 (2 pi)
+constexpr unsigned kQuarterTurn = kSinCosSteps / 2;    // cos x = sin(x + 512 h)
 
-// (-1)^(k/2) times sin(r) for even k, cos(r) for odd k, r = rh + rl with |rh| <= kReducedMax
-// and |rl| <= 2^-53 |rh|, as hi + lo with |lo| <= ulp(hi) / 2.
+// sin(k h + r) for r = rh + rl with |rh| <= h/2 (1 + 2^-20) and |rl| <= 2^-53 |rh|, k modulo
+// 2048, as hi + lo with |lo| <= ulp(hi) / 2.
 //
-// Error bound. Write f = A cos b + B sin b, r' = |r| = a + b, a = i/256, b = bh + bl with
-// bh = |rh| - a exact and bl = +-rl, |bh| <= 2^-9 (1 + 2^-19) and |bl| <= 2^-53.3: for sin,
-// (A, B) = (sin a, cos a), for cos, (cos a, -sin a), from the table with relative error
-// 2^-106. Then f = A + B b + A (cos b - 1) + B (sin b - b), and the terms are evaluated as
-//   - A + B bh: two_prod and fast_two_sum, exact (|A| >= |B bh| or A = 0: for sin with
-//     i >= 1, sin a >= sin(1/256) > 2^-9 (1 + 2^-19) >= |bh|);
+// Write k h + r = q pi/2 + j h + r with q = quadrant and |j| <= 256 (see above), a = j h,
+// b = r = bh + bl, |bh| <= 2^-9.35 (h/2 with the slack of the estimate of k) and |bl| <=
+// 2^-53 |bh|. The result is sigma f with f = A cos b + B sin b, (A, B) = (sin a, cos a) for
+// even q, (cos a, -sin a) for odd q, from the table at |j| (sin a = -sin |a| for j < 0)
+// with relative error 2^-106, and sigma = +-1 by q, applied to A and B first (every
+// operation below is symmetric, so the bits are those of -f exactly). `lead` is A + B bh.
+// Then f = A + B b + A (cos b - 1) + B (sin b - b) with |f| >= |A| / 2 (even q, j != 0:
+// |a + b| >= |a| / 2 and sin(|a|/2) >= sin|a| / 2; odd q: |f| >= cos(pi/4 + h/2) > 0.7 |A|),
+// f = sin b for even q and j = 0, and the terms are evaluated as
+//   - A + B bh: two_prod and fast_two_sum, exact (|A| >= |B bh| or A = 0: for even q and
+//     j != 0, sin |a| >= sin h > 2^-9.35 >= |bh|; for odd q, cos a >= cos(pi/4));
 //   - small: A_lo + the error of B bh + B bl + B_lo bh, and the first-order effect of bl
 //     on the two polynomial terms, -A bh bl and -B bh^2/2 bl: each below 2^-44 |f|, their
 //     roundings below 2^-96 |f|; what remains of bl (bl^2, bh^2 bl^2 ...) is below 2^-105 |f|;
-//   - A cb, cb = z C(z), z = bh^2: |cb| <= 2^-19, with z, C(z), z C and A cb each rounded
-//     (C(z) = -1/2 + tiny is good to 2^-54): relative error 3.5 u; with |A| <= 2.05 |f|
-//     (for sin r' >= a/2, for cos |A| <= 1.01 |f|), an error of 2^-68.9 |f|;
-//   - B sb, sb = bh z S(z): |B sb| <= 2^-20.6 |f| (for i = 0 |sb| <= bh^2/6 |b|, else
-//     |f| >= sin(1/512)), with 4 roundings: 2^-71.6 |f|;
-//   - the polynomial fits: 2^-77 |f| (scripts/gen-trig-constants.py); A_lo cb: 2^-72 |f|;
+//   - A cb, cb = z C(z), z = bh^2: |cb| <= 2^-19.7, with z, C(z), z C and A cb each rounded
+//     (C(z) = -1/2 + tiny is good to 2^-54): relative error 3.5 u; with |A| <= 2 |f|, an
+//     error of 2^-69.9 |f|;
+//   - B sb, sb = bh z S(z): |B sb| <= 2^-21.3 |f| (for j = 0 |sb| <= bh^2/6 |b|, else
+//     |f| >= sin(h/2) > 2^-9.35), with 4.5 roundings: 2^-72.1 |f|;
+//   - the polynomial fits (for |b| <= 2^-9 + 2^-26): 2^-77 |f|; A_lo cb: 2^-71.7 |f|;
 //   - the sums, the large terms last: B sb + small, then A cb + ..., then s.lo + tail,
-//     partial sums below 2^-20.5, 2^-17.9 and 2^-17.9 |f|: 2^-73.5 + 2^-70.9 + 2^-70.9 |f|.
-// Total 2^-68.9 + 2^-71.6 + 2^-77 + 2^-72 + 2^-73.5 + 2 * 2^-70.9 < 2^-68.0 |f|.
-inline Dd sincos_kernel(double rh, double rl, int k)
+//     partial sums below 2^-21.2, 2^-18.4 and 2^-18.4 |f|: 2^-74.2 + 2^-71.4 + 2^-71.4 |f|.
+// Total 2^-69.9 + 2^-72.1 + 2^-77 + 2^-71.7 + 2^-74.2 + 2 * 2^-71.4 < 2^-68.5 |f|.
+TAVREL_ALWAYS_INLINE Dd sincos_kernel(double rh, double rl, unsigned k, double& lead)
 {
-    const bool negative = rh < 0.0;
-    const double a = negative ? -rh : rh;
-    const double bl = negative ? -rl : rl;
-    const int i = static_cast<int>(a * kSinCosSteps + kIndexRound);
-    const double* t = kSinCosTable[i];
-    const double bh = a - i * (1.0 / kSinCosSteps);  // exact
-    double ah, al, bbh, bbl, sigma;
-    if (k & 1) {
-        ah = t[2], al = t[3], bbh = -t[0], bbl = -t[1];
-        sigma = k == 3 ? -1.0 : 1.0;
-    } else {
-        ah = t[0], al = t[1], bbh = t[2], bbl = t[3];
-        sigma = (k == 2) != negative ? -1.0 : 1.0;
-    }
+    constexpr double kSign[2] = {1.0, -1.0};
+    const unsigned u = (k + kQuarterTurn / 2) & kStepsMask;
+    const unsigned q = u >> 9, odd = q & 1;
+    const int j = static_cast<int>(u & (kQuarterTurn - 1)) - static_cast<int>(kQuarterTurn / 2);
+    const unsigned negative = j < 0 ? 1u : 0u;
+    const double* t = kSinCosTable[negative ? -j : j];
+    // sin(j h) = -+sin(|j| h) enters with the sign of j, and as -sin for odd q.
+    const double sigma = kSign[q >> 1], ss = sigma * kSign[negative ^ odd];
+    const double v[4] = {ss * t[0], ss * t[1], sigma * t[2], sigma * t[3]};
+    const double ah = v[2 * odd], al = v[2 * odd + 1];
+    const double bbh = v[2 - 2 * odd], bbl = v[3 - 2 * odd];
+    const double bh = rh, bl = rl;
     const double z = bh * bh;
     const double cb = z * horner(kCosPoly, z);         // cos(bh) - 1
     const double sb = (bh * z) * horner(kSinPoly, z);  // sin(bh) - bh
@@ -265,33 +264,41 @@ inline Dd sincos_kernel(double rh, double rl, int k)
     const double small = ((al + p.lo) + (bbh * bl + bbl * bh)) -
                          ((ah * bh) * bl + (bbh * (0.5 * z)) * bl);
     const double tail = ah * cb + (bbh * sb + small);
-    const Dd r = fast_two_sum(s.hi, s.lo + tail);
-    return {sigma * r.hi, sigma * r.lo};
+    lead = s.hi;
+    return fast_two_sum(s.hi, s.lo + tail);
 }
 
-// --- argument reduction: x = quadrant * pi/2 + (hi + lo), modulo 2 pi -----------------
+// --- argument reduction: x = k pi/1024 + (hi + lo), k modulo 2048 (2 pi) --------------
 
 struct Reduced {
     double hi;
     double lo;
-    int quadrant;  // 0..3
+    unsigned k;  // 0..2047
 };
 
-// The medium reduction serves |x| < 2^kMediumBits: the quadrant count k then has at most
-// kMediumBits bits, and k times a part of pi/2 must be exact.
+// The medium reduction serves |x| < 2^kMediumBits: k then has at most kMediumBits + 9
+// bits (|x| 1024/pi < 2^28.35), and k times a part of pi/1024 must be exact.
 constexpr int kMediumBits = 20;
-static_assert(kMediumBits + kPio2PartBits <= 53, "k * kPio2[i] exact for the medium range");
+static_assert(kMediumBits + 9 + kStepPartBits <= 53, "k * kStep[i] exact for the medium range");
 
-Reduced reduce_medium(double x)
+// Cody and Waite's reduction: k = round(x 1024/pi) (the estimate is off by less than
+// 2^-24, so |r| <= h/2 (1 + 2^-20)); k C1 is exact and x - k C1 too (Sterbenz: k C1 is
+// within a factor 2 of x for k != 0), k C2 and k C3 are exact and subtracted with
+// two_sum, exactly. What is rounded: k C4 (|k C4| < 2^-51, 2^-104), the sum of the two
+// errors (|s.lo + t.lo| < 2^-56.9, 2^-110), the subtraction of k C4 (2^-104), and what
+// C1..C4 leave of pi/1024 (2^-135 k < 2^-106): |r - exact| < 2^-102.5, absolute.
+TAVREL_ALWAYS_INLINE Reduced reduce_medium(double x)
 {
-    constexpr double kRound = 0x1.8p52;  // adding and subtracting it rounds to an integer
-    const double k = (x * kTwoOverPi + kRound) - kRound;
-    const double r1 = x - k * kPio2[0];  // exact
-    const Dd s = two_sum(r1, -(k * kPio2[1]));
-    const Dd t = two_sum(s.hi, -(k * kPio2[2]));
-    const double lo = (s.lo + t.lo) - k * kPio2[3];
+    constexpr double kRound = 0x1.8p52;  // adding it rounds to an integer, in the low bits
+    const double m = x * kInvStep + kRound;
+    const double k = m - kRound;
+    const double r1 = x - k * kStep[0];  // exact
+    const Dd s = two_sum(r1, -(k * kStep[1]));
+    const Dd t = two_sum(s.hi, -(k * kStep[2]));
+    const double lo = (s.lo + t.lo) - k * kStep[3];
     const Dd r = two_sum(t.hi, lo);
-    return {r.hi, r.lo, static_cast<int>(static_cast<long long>(k) & 3)};
+    // The low bits of m are k + 2^51, and 2^51 is a multiple of 2048.
+    return {r.hi, r.lo, static_cast<unsigned>(bits_of(m)) & kStepsMask};
 }
 
 // The high and low 64 bits of a * b, from 32-bit halves (no 128-bit type needed).
@@ -364,24 +371,27 @@ Reduced reduce_large(double x)
     std::uint64_t r1 = p2h + p1l;
     std::uint64_t r0 = p1h + m * w0 + (r1 < p2h ? 1 : 0);
 
-    // r0:r1:r2 is (|x| * 2/pi modulo 4) * 2^190: the quadrant, then the fraction.
-    int quadrant = static_cast<int>(r0 >> 62);
-    r0 &= (std::uint64_t{1} << 62) - 1;
+    // r0:r1:r2 is (|x| * 2/pi modulo 4) * 2^190: the quadrant, then the fraction. Its top 11
+    // bits are k = |x| / (pi/1024) modulo 2048, then the fraction of a step (2^-9 quadrant).
+    constexpr unsigned kFractionBits = 64 - 11;
+    constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
+    unsigned k = static_cast<unsigned>(r0 >> kFractionBits);
+    r0 &= kFractionMask;
     bool negative = false;
-    if (r0 >> 61) {  // fraction >= 1/2: round the quadrant up, the fraction becomes negative
-        quadrant = (quadrant + 1) & 3;
+    if (r0 >> (kFractionBits - 1)) {  // fraction >= 1/2 step: k + 1, the fraction negative
+        k = (k + 1) & kStepsMask;
         negative = true;
-        // 2^190 - fraction, in three words.
+        // 2^181 - fraction, in three words.
         r2 = ~r2 + 1;
         r1 = ~r1 + (r2 == 0 ? 1 : 0);
-        r0 = ((~r0) + (r2 == 0 && r1 == 0 ? 1 : 0)) & ((std::uint64_t{1} << 62) - 1);
+        r0 = ((~r0) + (r2 == 0 && r1 == 0 ? 1 : 0)) & kFractionMask;
     }
 
     // Normalise so that the top bit of r0 is set; the fraction is then r * 2^-(190 + shift).
     int shift = 0;
     while (r0 == 0) {
         if (r1 == 0 && r2 == 0)
-            return {0.0, 0.0, quadrant};  // no double is a multiple of pi/2; kept for safety
+            return {0.0, 0.0, k};  // no double is a multiple of pi/1024; kept for safety
         r0 = r1;
         r1 = r2;
         r2 = 0;
@@ -405,82 +415,106 @@ Reduced reduce_large(double x)
     if (negative)
         r = {-r.hi, -r.lo};
     if (x < 0.0)
-        return {-r.hi, -r.lo, (4 - quadrant) & 3};
-    return {r.hi, r.lo, quadrant};
+        return {-r.hi, -r.lo, (kStepsMask + 1 - k) & kStepsMask};
+    return {r.hi, r.lo, k};
 }
 
-Reduced reduce(double x)
+// The same for |x| < 2^kShortBits with two exact parts of 32 bits and a third (k < 2^21):
+// k C1 and x - k C1 are exact, k C2 is exact and subtracted with two_sum, and what is
+// rounded, k C3 (|k C3| < 2^-56.6, 2^-109.6), s.lo - k C3 (2^-109.5) and what C1..C3 leave
+// of pi/1024 (2^-131 k < 2^-110.6), leaves |error| < 2^-108, absolute.
+constexpr int kShortBits = 12;
+static_assert(kShortBits + 9 + kShortStepPartBits <= 53, "k * kShortStep[i] exact");
+TAVREL_ALWAYS_INLINE Reduced reduce_short(double x)
+{
+    constexpr double kRound = 0x1.8p52;
+    const double m = x * kInvStep + kRound;
+    const double k = m - kRound;
+    const double r1 = x - k * kShortStep[0];  // exact
+    const Dd s = two_sum(r1, -(k * kShortStep[1]));
+    const Dd r = two_sum(s.hi, s.lo - k * kShortStep[2]);
+    return {r.hi, r.lo, static_cast<unsigned>(bits_of(m)) & kStepsMask};
+}
+
+TAVREL_ALWAYS_INLINE Reduced reduce(double x)
 {
     const double ax = std::fabs(x);
-    if (ax <= kPio4)
-        return {x, 0.0, 0};
+    if (ax < 0x1p12)
+        return reduce_short(x);
     if (ax < 0x1p20)
         return reduce_medium(x);
     return reduce_large(x);
 }
 static_assert(0x1p20 == static_cast<double>(1 << kMediumBits), "one medium limit");
+static_assert(0x1p12 == static_cast<double>(1 << kShortBits), "one short limit");
 
-// --- the arctangent kernel -------------------------------------------------------------
+// --- the arcsine and arctangent kernels ------------------------------------------------
 
-// j = trunc(n/d 128 + kIndexRound): as for the sin table, the offset keeps n >= c d / 2 so
-// that n - c d is exact, and |q| <= 2^-8 (1 + 2^-19) stays inside the fitted range.
-static_assert(std::size(kAtanTable) == kAtanSteps + 1, "atan(j/128) for j = 0..128");
+static_assert(std::size(kAsinTable) == kTaylorSteps / 2 + 1, "asin at i/256 for i = 0..128");
+static_assert(std::size(kAtanTable) == kTaylorSteps + 1, "atan at i/256 for i = 0..256");
 
-// theta = atan(n/d) in [0, pi/4] as hi + lo (not normalised), for 0 < n <= d with
-// n >= 2^-60 d, n = nh + nl and d = dh + dl (with kDd; otherwise nl = dl = 0), both scaled so
-// that no product or error term below overflows or underflows.
+// g(y) for g = asin (2^-27 <= y <= 1/2) or atan (2^-61 <= y <= 1 + 2^-51), from the table of
+// g's Taylor polynomials at i/256, y = yh + yl with |yl| <= 2^-51 yh, as hi + lo with
+// |lo| <= ulp(hi) / 2.
 //
-// Error bound, relative to theta. c = j/128 has at most 8 bits, so c d and c n are exact
-// in double-double (two_prod_short), nh - c dh is exact (Sterbenz), and the quotient
-// q = (n - c d)/(d + c n) is formed as qh + ql with the residual of qh computed exactly up
-// to roundings of 2^-53 of terms 2^-51 smaller: |q - (qh + ql)| <= 2^-100 |q| (and the
-// rounding of den_lo, 2^-105; for kDd the low parts of n and d add 2^-104). atan(q) =
-// q + q^3 T(q^2) with |q| <= 2^-8 (1 + 2^-19): |q^3 T| <= 2^-17.58 |q|, evaluated from
-// z = qh^2 (2^-51 from the rounding and from ql), T (1.5 u), and two products: relative
-// error 5.5 u, 2^-68.1 |q|; the fit adds 2^-73.9 |q|. |q| <= 1.0001 theta (for j = 0
-// theta = atan(q) >= q (1 - q^2/3); for j >= 1, theta >= atan(1/256) >= |q| / 1.0001).
-// The table entry is good to 2^-106, the leading sum is exact (|atan(c)| >= 2^-7 > |qh| or
-// c = 0), and the three small additions round partial sums below 2^-17.5 theta: 3 2^-70.5.
-// Total: 2^-68.1 + 2^-73.9 + 3 2^-70.5 + 2^-99 < 2^-67.3 relative.
-template <bool kDd>
-inline Dd atan_kernel(double nh, double nl, double dh, double dl)
+// Error bound, relative to f = g(y). With c = i/256 the nearest to yh and d = y - c =
+// dh + yl (dh = yh - c exact: Sterbenz, c <= 2 yh for i >= 1), f = a0 + a1 d + T(d) with
+// T = a2 d^2 + ... + a8 d^8 the Taylor polynomial of the table row (|d| <= 2^-9 (1 +
+// 2^-20)). scripts/gen-trig-constants.py samples each table densely and states beside it:
+// the truncation below 2^-77.0 f (asin) and 2^-75.2 f (atan), |T| below S f with S =
+// 2^-18.26 (asin) and 2^-17.26 (atan), |a2| >= 6 |a3 d| for i >= 1 and the rest of T,
+// d^2 (a4 + a5 d + ...), below 2^-17.3 |a2 + a3 d|; twice these sampled figures are taken
+// as the bounds. Then
+//   - a0 + a1h dh: two_prod and fast_two_sum, exact (a0 = g(c) >= 0.78 c >= 2^-8.4 >
+//     |a1h dh|, a1 = g'(c) <= 1.155, or a0 = 0);
+//   - small: a0 lo + the error of a1h dh + a1 lo dh + a1h yl, and the first-order effect of
+//     yl on T, (2 a2 + 3 a3 dh) dh yl: each below 2^-50 f (y <= 1.28 f), their roundings
+//     below 2^-100 f; what remains of yl (a1 lo yl, a2 yl^2, 4 a4 dh^3 yl, ...) is below
+//     2^-76 f;
+//   - T = z (P + z R) by Estrin's scheme, z = dh^2, P = a2 + a3 dh: for i >= 1, P stays
+//     above 5/6 |a2| and carries 2 u of relative error (a2 rounded 0.5 u, the sum u, the
+//     product a3 dh 0.2 u, all scaled by 6/5), z R (below 2^-16.3 |P|) adds less than 0.1 u;
+//     for i = 0 (a2 = 0 for these odd functions, P = a3 dh) the same holds; z, the sum
+//     P + z R and the last product add 3 u: 5 u S f in all;
+//   - the sums: small + T and then s.lo + tail, partial sums below 1.01 S f: 2 u S f.
+// Total 7 u S + 2^-75 (asin: 2^-76; the yl remains) + 2^-100: below 2^-68.4 f for asin and
+// 2^-67.4 f for atan.
+template <std::size_t N>
+TAVREL_ALWAYS_INLINE Dd taylor_kernel(const double (&table)[N][11], double yh, double yl)
 {
-    const double inv_d = 1.0 / dh;
-    const double a = nh * inv_d;
-    const int j = static_cast<int>(a * kAtanSteps + kIndexRound);
-    Dd q;
-    if (j == 0) {
-        const Dd e = two_prod(a, dh);
-        double rest = (nh - e.hi) - e.lo;
-        if (kDd)
-            rest += nl - a * dl;
-        q = {a, rest * inv_d};
-    } else {
-        const double c = j * (1.0 / kAtanSteps);
-        const Dd cd = two_prod_short(c, dh);
-        Dd num = two_sum(nh - cd.hi, -cd.lo);  // nh - cd.hi is exact
-        const Dd cn = two_prod_short(c, nh);
-        const Dd den0 = fast_two_sum(dh, cn.hi);  // c n <= d
-        double den_lo = den0.lo + cn.lo;
-        if (kDd) {
-            num.lo += nl - c * dl;
-            den_lo += dl + c * nl;
-        }
-        const double inv_den = 1.0 / den0.hi;
-        const double qh = num.hi * inv_den;
-        const Dd e = two_prod(qh, den0.hi);
-        const double rest = (((num.hi - e.hi) - e.lo) + num.lo) - qh * den_lo;
-        q = {qh, rest * inv_den};
-    }
-    const double z = q.hi * q.hi;
-    const double poly = (q.hi * z) * horner(kAtanPoly, z);
-    const Dd s = fast_two_sum(kAtanTable[j][0], q.hi);
-    return {s.hi, s.lo + (kAtanTable[j][1] + (q.lo + poly))};
+    constexpr double kRound = 0x1.8p52;  // adding it rounds to an integer, in the low bits
+    const double m = yh * kTaylorSteps + kRound;
+    const double* a = table[static_cast<unsigned>(bits_of(m)) & 511u];
+    const double dh = yh - (m - kRound) * (1.0 / kTaylorSteps);  // exact
+    const Dd p = two_prod(a[2], dh);
+    const Dd s = fast_two_sum(a[0], p.hi);
+    const double z = dh * dh;
+    const double lead = a[4] + a[5] * dh;  // a2 + a3 d
+    const double rest = (a[6] + a[7] * dh) + z * ((a[8] + a[9] * dh) + z * a[10]);
+    const double t = z * (lead + z * rest);
+    const double small = ((a[1] + p.lo) + (a[3] * dh + a[2] * yl)) +
+                         ((2.0 * a[4] + 3.0 * a[5] * dh) * dh) * yl;
+    return fast_two_sum(s.hi, s.lo + (small + t));
+}
+static_assert(kTaylorSteps == 256 && std::size(kAtanTable) < 512, "the index is the low bits");
+
+// theta = atan(n/d) in [0, pi/4] as hi + lo, for 0 < n <= d with n >= 2^-60 d, both scaled
+// so that no product or error term below overflows or underflows. n/d = ah + al with one
+// division: ah = n (1/d) (within 2 ulp), its residual n - ah d exact up to the rounding of
+// the last subtraction (n - e.hi is exact, Sterbenz), times 1/d: |n/d - ah - al| <=
+// 2^-102 n/d, which moves theta by no more than 2^-102 of it.
+TAVREL_ALWAYS_INLINE Dd atan_kernel(double n, double d)
+{
+    const double inv_d = 1.0 / d;
+    const double ah = n * inv_d;
+    const Dd e = two_prod(ah, d);
+    const double al = ((n - e.hi) - e.lo) * inv_d;
+    return taylor_kernel(kAtanTable, ah, al);
 }
 
 // atan(n/d) correctly rounded for 0 < n < 2^-60 d (see the notes: it rounds as n/d does,
 // except that an exact midpoint of the subnormal grid rounds down).
-double tiny_atan(double n, double d)
+TAVREL_NOINLINE double tiny_atan(double n, double d)
 {
     int en, ed;
     const double nm = 2.0 * std::frexp(n, &en);  // [1, 2), exact
@@ -508,23 +542,39 @@ double tiny_atan(double n, double d)
 
 // An owned array of 64-bit words, zeroed. The library's own type (internal linkage), so that
 // no standard container's member is instantiated and exported with it.
+//
+// Up to kInlineWords words live inside the object, on the stack: every array of the first
+// four attempts of the precision loop (n <= 25 words, 1536 fraction bits: products of
+// 2n + 1 words, quotients and roots of 2n - 1) and the 2/pi table fit, so those attempts
+// allocate nothing and cannot fail. A longer array (a fifth attempt, or 2/pi computed at
+// run time for the tests) is allocated with new[], and std::bad_alloc, should that fail,
+// leaves the function that asked for the result.
 class Words {
 public:
-    explicit Words(std::size_t n) : m_size(n), m_data(new std::uint64_t[n]()) {}
+    static constexpr std::size_t kInlineWords = 52;
+
+    explicit Words(std::size_t n)
+        : m_size(n), m_data(n <= kInlineWords ? m_inline : new std::uint64_t[n])
+    {
+        for (std::size_t i = 0; i < n; ++i) m_data[i] = 0;
+    }
     Words(const Words& other) : Words(other.m_size) { copy_from(other); }
     Words& operator=(const Words& other)
     {
         if (this != &other) {
             if (m_size != other.m_size) {
-                delete[] m_data;
-                m_data = new std::uint64_t[other.m_size]();
+                std::uint64_t* data = other.m_size <= kInlineWords
+                                          ? m_inline
+                                          : new std::uint64_t[other.m_size];
+                release();
+                m_data = data;
                 m_size = other.m_size;
             }
             copy_from(other);
         }
         return *this;
     }
-    ~Words() { delete[] m_data; }
+    ~Words() { release(); }
     std::size_t size() const { return m_size; }
     std::uint64_t& operator[](std::size_t i) { return m_data[i]; }
     std::uint64_t operator[](std::size_t i) const { return m_data[i]; }
@@ -539,13 +589,22 @@ public:
     const std::uint64_t* end() const { return m_data + m_size; }
 
 private:
+    void release()
+    {
+        if (m_data != m_inline)
+            delete[] m_data;
+    }
+    // Copies the common words; the rest of this array stays as it was (zero when new).
     void copy_from(const Words& other)
     {
         for (std::size_t i = 0; i < m_size && i < other.m_size; ++i) m_data[i] = other.m_data[i];
     }
     std::size_t m_size;
     std::uint64_t* m_data;
+    std::uint64_t m_inline[kInlineWords];
 };
+static_assert(kTwoOverPiWords <= static_cast<int>(Words::kInlineWords), "2/pi fits inline");
+static_assert(2 * 25 + 1 <= Words::kInlineWords, "the first four attempts fit inline");
 
 // n words: w[0] the integer part in two's complement, w[1..n-1] the fraction, most
 // significant first. One ulp is 2^-64(n-1).
@@ -1074,7 +1133,7 @@ Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
     return r;
 }
 
-double sin_cos_accurate(double x, bool is_cos)
+TAVREL_NOINLINE double sin_cos_accurate(double x, bool is_cos)
 {
     return ziv([&](int n, double& out) {
         int quadrant;
@@ -1091,7 +1150,7 @@ double sin_cos_accurate(double x, bool is_cos)
 // asin x for 2^-26 <= |x| < 1, from t0 ~ asin |x|: X = |x| is exact, 1 - X^2 too (X^2 has
 // no bits below 2^-156, above the 192 fraction bits of the first attempt), w = sqrt(1 - X^2)
 // is off by less than an ulp; both doubled so that the larger is at least 1.
-double asin_accurate(double x, double t0h, double t0l)
+TAVREL_NOINLINE double asin_accurate(double x, double t0h, double t0l)
 {
     return ziv([&](int n, double& out) {
         const Fixed ax = from_double(std::fabs(x), 0, n);
@@ -1110,7 +1169,7 @@ double asin_accurate(double x, double t0h, double t0l)
 // by one power of two so that the larger is in [1, 2) (exact; the smaller is truncated to
 // the fixed point, off by < 1 ulp), then base + sign theta with base 0, pi/2 or pi (pi off
 // by e_pi ulp, pi/2 by e_pi / 2 + 1).
-double atan2_accurate(double y, double x, double t0h, double t0l)
+TAVREL_NOINLINE double atan2_accurate(double y, double x, double t0h, double t0l)
 {
     const double ay = std::fabs(y), ax = std::fabs(x);
     const bool swap = ay > ax;
@@ -1140,21 +1199,28 @@ double atan2_accurate(double y, double x, double t0h, double t0l)
 
 // --- the functions, with the accurate phase forced on for the tests -----------------------
 
-double sin_cos(double x, bool is_cos, bool force_accurate)
+// The bound: the kernel's 2^-68.5 |f| and the reduction's (2^-102 |r| + 2^-138 for large
+// arguments, below 2^-102 |f|; 2^-102.5 absolute for medium ones, 2^-108 for short ones),
+// with |f| <= |hi| (1 + 2^-52) and the margin of the rounding test, stay below
+// 2^-68 |lead| + 2^-102 (|f| <= |lead| (1 + 2^-18): the tail beyond A + B bh is below
+// 2^-18.4 |f|).
+template <bool kCos>
+double sin_cos(double x, bool force_accurate)
 {
     const double ax = std::fabs(x);
     if (!(ax < kInf))
         return x - x;  // NaN for an infinity, and for a NaN
-    if (!is_cos && ax < 0x1p-26)
+    if (!kCos && ax < 0x1p-26)
         return x;  // see the notes; keeps -0
-    if (is_cos && ax < 0x1p-27)
+    if (kCos && ax < 0x1p-27)
         return 1.0;
     const Reduced r = reduce(x);
-    const Dd v = sincos_kernel(r.hi, r.lo, (r.quadrant + (is_cos ? 1 : 0)) & 3);
+    double lead;
+    const Dd v = sincos_kernel(r.hi, r.lo, r.k + (kCos ? kQuarterTurn : 0), lead);
     double out;
-    if (rounds_to(v.hi, v.lo, 0x1p-67 * std::fabs(v.hi) + 0x1p-127, out) && !force_accurate)
+    if (rounds_to(v.hi, v.lo, 0x1p-68 * std::fabs(lead) + 0x1p-102, out) && !force_accurate)
         return out;
-    return sin_cos_accurate(x, is_cos);
+    return sin_cos_accurate(x, kCos);
 }
 
 double asin_impl(double x, bool force_accurate)
@@ -1166,25 +1232,26 @@ double asin_impl(double x, bool force_accurate)
         return x;  // see the notes
     if (ax == 1.0)
         return std::copysign(kPio2Dd[0], x);
-    // w = sqrt(1 - x^2) = wh + wl: 1 - x^2 from the exact square, to 2^-105; the square root
-    // corrected by the exact residual of wh, to 2^-102.
-    const Dd sq = two_square(ax);
-    const Dd h1 = two_sum(1.0, -sq.hi);
-    const Dd h = fast_two_sum(h1.hi, h1.lo - sq.lo);
-    const double wh = std::sqrt(h.hi);
-    const Dd w2 = two_square(wh);
-    const double wl = (((h.hi - w2.hi) - w2.lo) + h.lo) / (wh + wh);
     Dd r;
-    if (ax <= wh) {
-        const Dd t = atan_kernel<true>(ax, 0.0, wh, wl);
-        r = fast_two_sum(t.hi, t.lo);
-    } else {  // asin = pi/2 - atan(w / |x|)
-        const Dd t = atan_kernel<true>(wh, wl, ax, 0.0);
-        const Dd s = fast_two_sum(kPio2Dd[0], -t.hi);
-        r = fast_two_sum(s.hi, s.lo + (kPio2Dd[1] - t.lo));
+    if (ax <= 0.5) {
+        r = taylor_kernel(kAsinTable, ax, 0.0);
+    } else {
+        // asin |x| = pi/2 - 2 asin t, t = sqrt(u), u = (1 - |x|)/2 exact, t = th + tl with
+        // the exact residual u - th^2 (a double for a correctly rounded th): relative error
+        // 2^-105, which moves asin t by less than 2^-104 of it. The kernel's 2^-68.4 F
+        // (F = asin t <= pi/6) becomes 2^-67.4 F in pi/2 - 2 F >= F, to which the last
+        // additions add 2^-104: e = 2^-67 |hi| covers both with the margins, as it covers
+        // the kernel's 2^-68.4 for |x| <= 1/2.
+        const double u = 0.5 * (1.0 - ax);
+        const double th = std::sqrt(u);
+        const Dd q = two_square(th);
+        const double tl = ((u - q.hi) - q.lo) / (th + th);
+        const Dd f = taylor_kernel(kAsinTable, th, tl);
+        const Dd w = fast_two_sum(kPio2Dd[0], -2.0 * f.hi);  // pi/2 > 2 F
+        r = fast_two_sum(w.hi, w.lo + (kPio2Dd[1] - 2.0 * f.lo));
     }
     double out;
-    if (rounds_to(r.hi, r.lo, 0x1p-66 * r.hi, out) && !force_accurate)
+    if (rounds_to(r.hi, r.lo, 0x1p-67 * r.hi, out) && !force_accurate)
         return std::copysign(out, x);
     return asin_accurate(x, r.hi, r.lo);
 }
@@ -1229,28 +1296,28 @@ double atan2_impl(double y, double x, bool force_accurate)
             n *= 0x1p600;
             d *= 0x1p600;
         }
-        theta = atan_kernel<false>(n, 0.0, d, 0.0);
+        theta = atan_kernel(n, d);
     }
     const Dd base = swap ? Dd{kPio2Dd[0], kPio2Dd[1]}
                          : (x_negative ? Dd{kPiDd[0], kPiDd[1]} : Dd{0.0, 0.0});
     const Dd s = fast_two_sum(base.hi, sign * theta.hi);  // base is 0 or at least pi/2 >= theta
     const Dd r = fast_two_sum(s.hi, s.lo + (base.lo + sign * theta.lo));
     double out;
-    if (rounds_to(r.hi, r.lo, 0x1p-66 * r.hi, out) && !force_accurate)
+    if (rounds_to(r.hi, r.lo, 0x1p-67 * r.hi, out) && !force_accurate)
         return std::copysign(out, y);
     return atan2_accurate(y, x, theta.hi, theta.lo);
 }
 
 }  // namespace
 
-double sin(double x) { return sin_cos(x, false, false); }
-double cos(double x) { return sin_cos(x, true, false); }
+double sin(double x) { return sin_cos<false>(x, false); }
+double cos(double x) { return sin_cos<true>(x, false); }
 double asin(double x) { return asin_impl(x, false); }
 double atan2(double y, double x) { return atan2_impl(y, x, false); }
 
 namespace trig_testing {
-double sin_accurate(double x) { return sin_cos(x, false, true); }
-double cos_accurate(double x) { return sin_cos(x, true, true); }
+double sin_accurate(double x) { return sin_cos<false>(x, true); }
+double cos_accurate(double x) { return sin_cos<true>(x, true); }
 double asin_accurate(double x) { return asin_impl(x, true); }
 double atan2_accurate(double y, double x) { return atan2_impl(y, x, true); }
 unsigned long accurate_runs() { return g_accurate_runs.load(std::memory_order_relaxed); }

@@ -15,13 +15,19 @@
 //
 // How that is established: a fast evaluation with an error bound derived step by step
 // beside each kernel and a rounding test; when the test cannot decide (about one call in
-// 4000 to 8000), an exact-integer evaluation whose precision doubles until it decides,
+// 10,000 to 20,000), an exact-integer evaluation whose precision doubles until it decides,
 // which ends for every argument because sin, cos, asin and atan of a nonzero rational
 // number are transcendental, never a midpoint between doubles (Ziv's strategy, with the
 // Lindemann-Weierstrass theorem). The tests check a table of hard cases found by
 // scripts/gen-trig-constants.py (results lying closest to a midpoint) and high-precision
 // references bit for bit, the accurate evaluation alone on every table argument, and
 // millions of seeded arguments of every range against the accurate evaluation.
+//
+// Memory: the accurate evaluation keeps its numbers on the stack (about 12 KB at most) for
+// its first four precisions, up to 1536 bits (768 suffice for every argument of the tests),
+// so they allocate nothing and cannot fail. Only a fifth attempt (3072 bits and beyond)
+// takes its words from the heap, and should that allocation fail, std::bad_alloc leaves the
+// function.
 //
 // With TAVREL_SYSTEM_TRIG defined (the CMake option of that name), the library calls the
 // C runtime's functions instead, and its trigonometric results are then the platform's.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,66 @@ TEST(TrigRounding, SubnormalResults)
         EXPECT_TRUE(same_bits(trig::sin(x), x)) << std::hexfloat << x;
         EXPECT_TRUE(same_bits(trig::asin(x), x)) << std::hexfloat << x;
     }
+}
+
+// The edges of the fast kernels' ranges, where a table index or a formula changes: sin and
+// cos halfway between multiples of pi/1024 (the reduction's k changes; the octant edges,
+// odd multiples of pi/4, included), across the whole medium range, and at 2^12 and 2^20,
+// where the reduction changes method; asin halfway between
+// the table's points c = i/256, directly for |x| <= 1/2 and through t = sqrt((1 - |x|)/2)
+// above; atan2 with n/d halfway between them and next to 1, in every octant. A few doubles
+// on either side of each edge, through both phases, must give the accurate phase's bits.
+TEST(TrigRounding, KernelEdgesAgreeWithTheAccuratePhase)
+{
+    struct Arg {
+        Fn fn;
+        double a, b;
+    };
+    std::vector<Arg> args;
+    auto around = [&](Fn fn, double a, double b, int ulps) {
+        double lo = a, hi = a;
+        for (int i = 0; i < ulps; ++i) {
+            lo = std::nextafter(lo, -INFINITY);
+            hi = std::nextafter(hi, INFINITY);
+        }
+        for (double v = lo; v <= hi; v = std::nextafter(v, INFINITY)) args.push_back({fn, v, b});
+    };
+    constexpr double kStep = 0x1.921fb54442d18p-9;  // pi/1024, to about 2^-54
+    for (const long m : {0L, 1L, 255L, 256L, 511L, 767L, 768L, 1023L, 2047L, 12345L, 1000001L,
+                         (1L << 27) + 3, (1L << 28) + 256, 333000000L})
+        for (const double sign : {1.0, -1.0}) {
+            around(Fn::kSin, sign * (static_cast<double>(m) + 0.5) * kStep, 0.0, 6);
+            around(Fn::kCos, sign * (static_cast<double>(m) + 0.5) * kStep, 0.0, 6);
+        }
+    for (const double x : {0x1p12, -0x1p12, 0x1p20, -0x1p20}) {  // where the reduction changes
+        around(Fn::kSin, x, 0.0, 6);
+        around(Fn::kCos, x, 0.0, 6);
+    }
+    for (int i = 0; i < 128; ++i) {
+        const double c = (i + 0.5) / 256.0;  // exact
+        around(Fn::kAsin, c, 0.0, 3);
+        around(Fn::kAsin, -(1.0 - 2.0 * c * c), 0.0, 3);  // t = c
+    }
+    around(Fn::kAsin, 0.5, 0.0, 4);
+    for (int i = 0; i < 256; ++i) {
+        const double c = (i + 0.5) / 256.0;
+        around(Fn::kAtan2, c, 1.0, 2);
+        around(Fn::kAtan2, 1.0, -c, 2);
+    }
+    for (const double x : {1.0, -1.0}) {
+        around(Fn::kAtan2, 1.0, x, 4);
+        around(Fn::kAtan2, -x, 1.0, 4);
+    }
+    long differing = 0;
+    for (const Arg& arg : args) {
+        const double got = two_phase(arg.fn, arg.a, arg.b);
+        const double want = accurate_phase(arg.fn, arg.a, arg.b);
+        if (!same_bits(got, want) && ++differing <= 5)
+            ADD_FAILURE() << kNames[static_cast<int>(arg.fn)] << " at " << std::hexfloat << arg.a
+                          << ", " << arg.b << ": " << got << " but the accurate phase gives "
+                          << want;
+    }
+    EXPECT_EQ(differing, 0) << "of " << args.size() << " arguments";
 }
 
 // Unoptimised (sanitizer) builds, and runs under valgrind (whose preloaded library is in
