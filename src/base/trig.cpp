@@ -929,17 +929,17 @@ Fixed one_fixed(int n)
     return r;
 }
 
-// atan(1/m) for m >= 5, m^2 < 2^32, with its error. The powers p_k = m^-(2k+1) are divided
-// down one by one, each off by less than 1 + 1/m^2 < 1.05 ulp; each term p_k/(2k+1) adds one
-// more (below 1.35 ulp for k >= 1); the series stops when p_K truncates to zero, leaving a
-// tail below 1.05 ulp: error <= 1.35 K + 3 ulp, counted as 2 K + 3.
-Fixed atan_inverse(std::uint32_t m, int n, std::uint64_t& err)
+// The alternating sum p0 - p1/3 + p2/5 - ... of the arctangent's series, where p0 is the
+// argument and each next power is `next(p)` (p times the argument's square); it stops at the
+// first power that is zero at this precision. `terms` receives the count of terms after the
+// first, from which each caller derives its error in ulps.
+template <class Next>
+Fixed arctangent_series(Fixed p, Next next, std::uint64_t& terms)
 {
-    Fixed p = div_small(one_fixed(n), m);
     Fixed sum = p;
-    std::uint64_t terms = 0;
+    terms = 0;
     for (std::uint32_t k = 1;; ++k) {
-        p = div_small(p, m * m);
+        p = next(p);
         if (p.zero())
             break;
         const Fixed t = div_small(p, 2 * k + 1);
@@ -949,6 +949,18 @@ Fixed atan_inverse(std::uint32_t m, int n, std::uint64_t& err)
             add_in(sum, t);
         ++terms;
     }
+    return sum;
+}
+
+// atan(1/m) for m >= 5, m^2 < 2^32, with its error. The powers p_k = m^-(2k+1) are divided
+// down one by one, each off by less than 1 + 1/m^2 < 1.05 ulp; each term p_k/(2k+1) adds one
+// more (below 1.35 ulp for k >= 1); the series stops when p_K truncates to zero, leaving a
+// tail below 1.05 ulp: error <= 1.35 K + 3 ulp, counted as 2 K + 3.
+Fixed atan_inverse(std::uint32_t m, int n, std::uint64_t& err)
+{
+    std::uint64_t terms = 0;
+    Fixed sum = arctangent_series(
+        div_small(one_fixed(n), m), [m](const Fixed& p) { return div_small(p, m * m); }, terms);
     err = 2 * terms + 3;
     return sum;
 }
@@ -1001,20 +1013,9 @@ Fixed atan_series(const Fixed& u, std::uint64_t& err)
 {
     const Fixed a = abs_of(u);
     const Fixed z = mul(a, a);
-    Fixed p = a;
-    Fixed sum = a;
     std::uint64_t terms = 0;
-    for (std::uint32_t k = 1;; ++k) {
-        p = mul(p, z);
-        if (p.zero())
-            break;
-        const Fixed t = div_small(p, 2 * k + 1);
-        if (k & 1)
-            sub_in(sum, t);
-        else
-            add_in(sum, t);
-        ++terms;
-    }
+    Fixed sum = arctangent_series(
+        a, [&z](const Fixed& p) { return mul(p, z); }, terms);
     err = 2 * terms + 6;
     if (u.negative())
         negate(sum);
