@@ -210,29 +210,53 @@ TAVREL_ALWAYS_INLINE bool rounds_to(double hi, double lo, double err, double& ou
 
 constexpr double kPio4 = 0x1.921fb54442d18p-1;  // pi/4 rounded down
 // x = k h + r with h = pi/kSinCosSteps: the quadrant is k / 512 (mod 4), and within it
-// j = k mod 512 - 256 (rounded to the octant on either side) reads the table at |j|.
+// j = k mod 512 - 256 (rounded to the octant on either side) reads the table at row j + 256.
 static_assert(kSinCosSteps == 1024, "512 steps per quadrant");
-static_assert(std::size(kSinCosTable) == 257, "sin and cos of j pi/1024 for |j| <= 256");
+static_assert(std::size(kSinCosTable) == 512, "sin and cos of j pi/1024 for -256 <= j < 256");
 constexpr unsigned kStepsMask = 2 * kSinCosSteps - 1;  // k is kept modulo 2048 (2 pi)
 constexpr unsigned kQuarterTurn = kSinCosSteps / 2;    // cos x = sin(x + 512 h)
 
+constexpr double kSign[2] = {1.0, -1.0};
+
+// a with the low 27 bits of its significand cleared: its leading 26 significant bits, so
+// that the product of two such numbers is exact, and so is the product of one with a
+// number of 27 significant bits (a - high_half(a) is one, exactly).
+TAVREL_ALWAYS_INLINE double high_half(double a)
+{
+#ifdef TAVREL_HAVE_SSE2
+    // One AND in the vector unit, where a and the result live.
+    const __m128d mask = _mm_castsi128_pd(
+        _mm_set1_epi64x(static_cast<long long>(0xfffffffff8000000u)));
+    return _mm_cvtsd_f64(_mm_and_pd(_mm_set_sd(a), mask));
+#else
+    return from_bits(bits_of(a) & 0xfffffffff8000000u);
+#endif
+}
+
 // sin(k h + r) for r = rh + rl with |rh| <= h/2 (1 + 2^-20) and |rl| <= 2^-53 |rh|, k modulo
-// 2048, as hi + lo with |lo| <= ulp(hi) / 2.
+// 2048, as sign (hi + lo) with |lo| <= ulp(hi) / 2.
 //
-// Write k h + r = q pi/2 + j h + r with q = quadrant and |j| <= 256 (see above), a = j h,
-// b = r = bh + bl, |bh| <= 2^-9.35 (h/2 with the slack of the estimate of k) and |bl| <=
-// 2^-53 |bh|. The result is sigma f with f = A cos b + B sin b, (A, B) = (sin a, cos a) for
-// even q, (cos a, -sin a) for odd q, from the table at |j| (sin a = -sin |a| for j < 0)
-// with relative error 2^-106, and sigma = +-1 by q, applied to A and B first (every
-// operation below is symmetric, so the bits are those of -f exactly). `lead` is A + B bh.
-// Then f = A + B b + A (cos b - 1) + B (sin b - b) with |f| >= |A| / 2 (even q, j != 0:
-// |a + b| >= |a| / 2 and sin(|a|/2) >= sin|a| / 2; odd q: |f| >= cos(pi/4 + h/2) > 0.7 |A|),
-// f = sin b for even q and j = 0, and the terms are evaluated as
-//   - A + B bh: two_prod and fast_two_sum, exact (|A| >= |B bh| or A = 0: for even q and
-//     j != 0, sin |a| >= sin h > 2^-9.35 >= |bh|; for odd q, cos a >= cos(pi/4));
-//   - small: A_lo + the error of B bh + B bl + B_lo bh, and the first-order effect of bl
-//     on the two polynomial terms, -A bh bl and -B bh^2/2 bl: each below 2^-44 |f|, their
-//     roundings below 2^-96 |f|; what remains of bl (bl^2, bh^2 bl^2 ...) is below 2^-105 |f|;
+// Write k h + r = q pi/2 + j h + r with q = quadrant and -256 <= j < 256 (see above), a =
+// j h, b = r = bh + bl, |bh| <= 2^-9.35 (h/2 with the slack of the estimate of k) and
+// |bl| <= 2^-53 |bh|. The result is sigma f with f = A cos b + B sin b, (A, B) = (sin a,
+// cos a) for even q, (cos a, -sin a) for odd q, from the table row of j with relative error
+// 2^-106, and sigma = +-1 by q (q >= 2: sin(x + pi) = -sin x), returned in `sign`: every
+// operation below is symmetric, so sigma times the rounding of f is the rounding of sigma f.
+// `lead` is A + B bh. Then f = A + B b + A (cos b - 1) + B (sin b - b) with |f| >= |A| / 2
+// (even q, j != 0: |a + b| >= |a| / 2 and sin(|a|/2) >= sin|a| / 2; odd q: |f| >=
+// cos(pi/4 + h/2) > 0.7 |A|), f = sin b for even q and j = 0, and |B bh| <= 1.0001 |f|
+// (even q, j != 0: |B bh| <= 2^-9.35 <= sin(h)/2 <= |f|; odd q: |B| <= 0.71), and the
+// terms are evaluated as
+//   - A + B26 b26, with B26 and b26 the leading 26 bits of B and bh (high_half): the
+//     product is exact, and so is the sum, by fast_two_sum (|A| >= |B bh| >= |B26 b26| or
+//     A = 0: for even q and j != 0, sin |a| >= sin h > 2^-9.35 >= |bh|; for odd q,
+//     cos a >= cos(pi/4));
+//   - small: the rest of B bh, B26 (bh - b26) (exact, 26 + 27 bits) and (B - B26) bh (one
+//     rounding), each below 2^-25 |B bh| <= 2^-24.99 |f|; A_lo, B_lo bh and B bl, below
+//     2^-52 |f|; and the first-order effect of bl on the two polynomial terms, -A bh bl
+//     and -B bh^2/2 bl. Five sums and products of up to 2^-23.9 |f| are rounded: 7 2^-78
+//     = 2^-75.2 |f|; the smaller ones add below 2^-100 |f|, and what remains of bl (bl^2,
+//     bh^2 bl^2 ...) is below 2^-105 |f|;
 //   - A cb, cb = z C(z), z = bh^2: |cb| <= 2^-19.7, with z, C(z), z C and A cb each rounded
 //     (C(z) = -1/2 + tiny is good to 2^-54): relative error 3.5 u; with |A| <= 2 |f|, an
 //     error of 2^-69.9 |f|;
@@ -240,32 +264,28 @@ constexpr unsigned kQuarterTurn = kSinCosSteps / 2;    // cos x = sin(x + 512 h)
 //     |f| >= sin(h/2) > 2^-9.35), with 4.5 roundings: 2^-72.1 |f|;
 //   - the polynomial fits (for |b| <= 2^-9 + 2^-26): 2^-77 |f|; A_lo cb: 2^-71.7 |f|;
 //   - the sums, the large terms last: B sb + small, then A cb + ..., then s.lo + tail,
-//     partial sums below 2^-21.2, 2^-18.4 and 2^-18.4 |f|: 2^-74.2 + 2^-71.4 + 2^-71.4 |f|.
-// Total 2^-69.9 + 2^-72.1 + 2^-77 + 2^-71.7 + 2^-74.2 + 2 * 2^-71.4 < 2^-68.5 |f|.
-TAVREL_ALWAYS_INLINE Dd sincos_kernel(double rh, double rl, unsigned k, double& lead)
+//     partial sums below 2^-21.0, 2^-18.4 and 2^-18.4 |f|: 2^-74.0 + 2^-71.4 + 2^-71.4 |f|.
+// Total 2^-69.9 + 2^-72.1 + 2^-77 + 2^-71.7 + 2^-75.2 + 2^-74.0 + 2 * 2^-71.4 < 2^-68.5 |f|.
+TAVREL_ALWAYS_INLINE Dd sincos_kernel(double rh, double rl, unsigned k, double& lead, double& sign)
 {
-    constexpr double kSign[2] = {1.0, -1.0};
     const unsigned u = (k + kQuarterTurn / 2) & kStepsMask;
     const unsigned q = u >> 9, odd = q & 1;
-    const int j = static_cast<int>(u & (kQuarterTurn - 1)) - static_cast<int>(kQuarterTurn / 2);
-    const unsigned negative = j < 0 ? 1u : 0u;
-    const double* t = kSinCosTable[negative ? -j : j];
-    // sin(j h) = -+sin(|j| h) enters with the sign of j, and as -sin for odd q.
-    const double sigma = kSign[q >> 1], ss = sigma * kSign[negative ^ odd];
-    const double v[4] = {ss * t[0], ss * t[1], sigma * t[2], sigma * t[3]};
-    const double ah = v[2 * odd], al = v[2 * odd + 1];
-    const double bbh = v[2 - 2 * odd], bbl = v[3 - 2 * odd];
+    const double* t = kSinCosTable[u & (kQuarterTurn - 1)];
+    sign = kSign[q >> 1];
+    const double ah = t[2 * odd], al = t[2 * odd + 1];  // A: sin a, or cos a for odd q
+    const double bsign = kSign[odd];                    // B: cos a, or -sin a for odd q
+    const double bbh = bsign * t[2 - 2 * odd], bbl = bsign * t[3 - 2 * odd];
     const double bh = rh, bl = rl;
     const double z = bh * bh;
     const double cb = z * horner(kCosPoly, z);         // cos(bh) - 1
     const double sb = (bh * z) * horner(kSinPoly, z);  // sin(bh) - bh
-    const Dd p = two_prod(bbh, bh);
-    const Dd s = fast_two_sum(ah, p.hi);
-    const double small = ((al + p.lo) + (bbh * bl + bbl * bh)) -
-                         ((ah * bh) * bl + (bbh * (0.5 * z)) * bl);
+    const double b26 = high_half(bbh), h26 = high_half(bh);
+    const Dd s = fast_two_sum(ah, b26 * h26);
+    const double rest = (b26 * (bh - h26) + al) + ((bbh - b26) * bh + (bbl * bh + bbh * bl));
+    const double small = rest - bl * (ah * bh + bbh * (0.5 * z));
     const double tail = ah * cb + (bbh * sb + small);
     lead = s.hi;
-    return fast_two_sum(s.hi, s.lo + tail);
+    return {s.hi, s.lo + tail};
 }
 
 // --- argument reduction: x = k pi/1024 + (hi + lo), k modulo 2048 (2 pi) --------------
@@ -1216,11 +1236,11 @@ double sin_cos(double x, bool force_accurate)
     if (kCos && ax < 0x1p-27)
         return 1.0;
     const Reduced r = reduce(x);
-    double lead;
-    const Dd v = sincos_kernel(r.hi, r.lo, r.k + (kCos ? kQuarterTurn : 0), lead);
+    double lead, sign;
+    const Dd v = sincos_kernel(r.hi, r.lo, r.k + (kCos ? kQuarterTurn : 0), lead, sign);
     double out;
     if (rounds_to(v.hi, v.lo, 0x1p-68 * std::fabs(lead) + 0x1p-102, out) && !force_accurate)
-        return out;
+        return sign * out;
     return sin_cos_accurate(x, kCos);
 }
 
