@@ -301,22 +301,39 @@ struct Reduced {
 constexpr int kMediumBits = 20;
 static_assert(kMediumBits + 9 + kStepPartBits <= 53, "k * kStep[i] exact for the medium range");
 
+// Fast2Sum on a grid. fast_two_sum(a, b) is exact not only for |a| >= |b| but whenever a
+// is an integer multiple of ulp(b) (a then has a representation with an exponent at least
+// b's). The reductions below subtract from a remainder that is a multiple of a known
+// power of two numbers much finer than it: their grains, checked here from the constants.
+constexpr bool on_grid(double v, double grain)
+{
+    const double q = v / grain;  // exact: grain is a power of two
+    return q == static_cast<double>(static_cast<long long>(q));
+}
+
 // Cody and Waite's reduction: k = round(x 1024/pi) (the estimate is off by less than
 // 2^-24, so |r| <= h/2 (1 + 2^-20)); k C1 is exact and x - k C1 too (Sterbenz: k C1 is
-// within a factor 2 of x for k != 0), k C2 and k C3 are exact and subtracted with
-// two_sum, exactly. What is rounded: k C4 (|k C4| < 2^-51, 2^-104), the sum of the two
-// errors (|s.lo + t.lo| < 2^-56.9, 2^-110), the subtraction of k C4 (2^-104), and what
-// C1..C4 leave of pi/1024 (2^-135 k < 2^-106): |r - exact| < 2^-102.5, absolute.
+// within a factor 2 of x for k != 0), k C2 and k C3 are exact and subtracted exactly by
+// fast_two_sum on the grid: |x| >= 2^12 makes x and k C1, so r1, multiples of 2^-40, and
+// k C2 >= 2^-14 has ulp >= 2^-66; r1 - k C2 and its rounding s.hi are multiples of 2^-53
+// (C2's grain), and k C3 >= 2^-37 has ulp >= 2^-89; t.hi is a multiple of 2^-78 (C3's
+// grain), and the last sum's |lo| < 2^-50 has ulp <= 2^-102. What is rounded: k C4
+// (|k C4| < 2^-51, 2^-104), the sum of the two errors (|s.lo + t.lo| < 2^-56.9, 2^-110), the
+// subtraction of k C4 (2^-104), and what C1..C4 leave of pi/1024 (2^-135 k < 2^-106):
+// |r - exact| < 2^-102.5, absolute.
+static_assert(on_grid(kStep[0], 0x1p-40) && on_grid(kStep[1], 0x1p-53) &&
+                  on_grid(kStep[2], 0x1p-78),
+              "the grains of the medium reduction");
 TAVREL_ALWAYS_INLINE Reduced reduce_medium(double x)
 {
     constexpr double kRound = 0x1.8p52;  // adding it rounds to an integer, in the low bits
     const double m = x * kInvStep + kRound;
     const double k = m - kRound;
     const double r1 = x - k * kStep[0];  // exact
-    const Dd s = two_sum(r1, -(k * kStep[1]));
-    const Dd t = two_sum(s.hi, -(k * kStep[2]));
+    const Dd s = fast_two_sum(r1, -(k * kStep[1]));
+    const Dd t = fast_two_sum(s.hi, -(k * kStep[2]));
     const double lo = (s.lo + t.lo) - k * kStep[3];
-    const Dd r = two_sum(t.hi, lo);
+    const Dd r = fast_two_sum(t.hi, lo);
     // The low bits of m are k + 2^51, and 2^51 is a multiple of 2048.
     return {r.hi, r.lo, static_cast<unsigned>(bits_of(m)) & kStepsMask};
 }
@@ -440,33 +457,26 @@ Reduced reduce_large(double x)
 }
 
 // The same for |x| < 2^kShortBits with two exact parts of 32 bits and a third (k < 2^21):
-// k C1 and x - k C1 are exact, k C2 is exact and subtracted with two_sum, and what is
-// rounded, k C3 (|k C3| < 2^-56.6, 2^-109.6), s.lo - k C3 (2^-109.5) and what C1..C3 leave
-// of pi/1024 (2^-131 k < 2^-110.6), leaves |error| < 2^-108, absolute.
+// k C1 and x - k C1 are exact, k C2 is exact and subtracted exactly by fast_two_sum on the
+// grid (for k = 0 there is nothing to subtract; k != 0 needs |x| > 2^-10, so x and k C1,
+// and r1, are multiples of 2^-62, and k C2 >= 2^-43 has ulp >= 2^-95; r1 - k C2 and s.hi are
+// multiples of 2^-74, C2's grain, and the last sum's |lo| < 2^-55 has ulp <= 2^-107), and
+// what is rounded, k C3 (|k C3| < 2^-56.6, 2^-109.6), s.lo - k C3 (2^-109.5) and what C1..C3
+// leave of pi/1024 (2^-131 k < 2^-110.6), leaves |error| < 2^-108, absolute.
 constexpr int kShortBits = 12;
 static_assert(kShortBits + 9 + kShortStepPartBits <= 53, "k * kShortStep[i] exact");
+static_assert(on_grid(kShortStep[0], 0x1p-62) && on_grid(kShortStep[1], 0x1p-74),
+              "the grains of the short reduction");
 TAVREL_ALWAYS_INLINE Reduced reduce_short(double x)
 {
     constexpr double kRound = 0x1.8p52;
     const double m = x * kInvStep + kRound;
     const double k = m - kRound;
     const double r1 = x - k * kShortStep[0];  // exact
-    const Dd s = two_sum(r1, -(k * kShortStep[1]));
-    const Dd r = two_sum(s.hi, s.lo - k * kShortStep[2]);
+    const Dd s = fast_two_sum(r1, -(k * kShortStep[1]));
+    const Dd r = fast_two_sum(s.hi, s.lo - k * kShortStep[2]);
     return {r.hi, r.lo, static_cast<unsigned>(bits_of(m)) & kStepsMask};
 }
-
-TAVREL_ALWAYS_INLINE Reduced reduce(double x)
-{
-    const double ax = std::fabs(x);
-    if (ax < 0x1p12)
-        return reduce_short(x);
-    if (ax < 0x1p20)
-        return reduce_medium(x);
-    return reduce_large(x);
-}
-static_assert(0x1p20 == static_cast<double>(1 << kMediumBits), "one medium limit");
-static_assert(0x1p12 == static_cast<double>(1 << kShortBits), "one short limit");
 
 // --- the arcsine and arctangent kernels ------------------------------------------------
 
@@ -1228,14 +1238,23 @@ TAVREL_NOINLINE double atan2_accurate(double y, double x, double t0h, double t0l
 template <bool kCos>
 double sin_cos(double x, bool force_accurate)
 {
-    const double ax = std::fabs(x);
-    if (!(ax < kInf))
-        return x - x;  // NaN for an infinity, and for a NaN
-    if (!kCos && ax < 0x1p-26)
-        return x;  // see the notes; keeps -0
-    if (kCos && ax < 0x1p-27)
-        return 1.0;
-    const Reduced r = reduce(x);
+    // The usual arguments, 2^-26 (2^-27 for cos) <= |x| < 2^12, pass one integer test of
+    // the bits of |x|, which order as the magnitudes do.
+    constexpr std::uint64_t kTiny = std::uint64_t{1023 - (kCos ? 27 : 26)} << 52;
+    constexpr std::uint64_t kShort = std::uint64_t{1023 + kShortBits} << 52;
+    constexpr std::uint64_t kMedium = std::uint64_t{1023 + kMediumBits} << 52;
+    constexpr std::uint64_t kInfBits = std::uint64_t{0x7ff} << 52;
+    const std::uint64_t ax = bits_of(x) & ~(std::uint64_t{1} << 63);
+    Reduced r;
+    if (ax - kTiny < kShort - kTiny) {
+        r = reduce_short(x);
+    } else {
+        if (ax >= kInfBits)
+            return x - x;  // NaN for an infinity, and for a NaN
+        if (ax < kTiny)
+            return kCos ? 1.0 : x;  // see the notes; sin keeps -0
+        r = ax < kMedium ? reduce_medium(x) : reduce_large(x);
+    }
     double lead, sign;
     const Dd v = sincos_kernel(r.hi, r.lo, r.k + (kCos ? kQuarterTurn : 0), lead, sign);
     double out;
