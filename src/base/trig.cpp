@@ -142,6 +142,14 @@ TAVREL_ALWAYS_INLINE Dd fast_two_sum(double a, double b)
     return {s, b - (s - a)};
 }
 
+// a - b = s.hi + s.lo exactly under the conditions of fast_two_sum(a, -b), with the same
+// bits (the negation is exact and rounding symmetric), one negation fewer.
+TAVREL_ALWAYS_INLINE Dd fast_two_diff(double a, double b)
+{
+    const double s = a - b;
+    return {s, (a - s) - b};
+}
+
 // a = hi + lo, each with at most 26 significant bits; |a| must stay below 2^995.
 TAVREL_ALWAYS_INLINE void split(double a, double& hi, double& lo)
 {
@@ -221,15 +229,19 @@ constexpr double kSign[2] = {1.0, -1.0};
 // a with the low 27 bits of its significand cleared: its leading 26 significant bits, so
 // that the product of two such numbers is exact, and so is the product of one with a
 // number of 27 significant bits (a - high_half(a) is one, exactly).
+alignas(16) constexpr std::uint64_t kHighHalfMask[2] = {0xfffffffff8000000u, 0xfffffffff8000000u};
 TAVREL_ALWAYS_INLINE double high_half(double a)
 {
-#ifdef TAVREL_HAVE_SSE2
-    // One AND in the vector unit, where a and the result live.
-    const __m128d mask = _mm_castsi128_pd(
-        _mm_set1_epi64x(static_cast<long long>(0xfffffffff8000000u)));
+#if defined(TAVREL_HAVE_SSE2) && defined(__GNUC__) && !defined(__clang__)
+    // One AND in the vector unit, where a lives: GCC would first clear the upper lane
+    // (which the AND ignores) and broadcast the mask, for two more instructions.
+    __asm__("andpd %1, %0" : "+x"(a) : "m"(kHighHalfMask));
+    return a;
+#elif defined(TAVREL_HAVE_SSE2)
+    const __m128d mask = _mm_load_pd(reinterpret_cast<const double*>(kHighHalfMask));
     return _mm_cvtsd_f64(_mm_and_pd(_mm_set_sd(a), mask));
 #else
-    return from_bits(bits_of(a) & 0xfffffffff8000000u);
+    return from_bits(bits_of(a) & kHighHalfMask[0]);
 #endif
 }
 
@@ -313,14 +325,14 @@ constexpr bool on_grid(double v, double grain)
 
 // Cody and Waite's reduction: k = round(x 1024/pi) (the estimate is off by less than
 // 2^-24, so |r| <= h/2 (1 + 2^-20)); k C1 is exact and x - k C1 too (Sterbenz: k C1 is
-// within a factor 2 of x for k != 0), k C2 and k C3 are exact and subtracted exactly by
-// fast_two_sum on the grid: |x| >= 2^12 makes x and k C1, so r1, multiples of 2^-40, and
-// k C2 >= 2^-14 has ulp >= 2^-66; r1 - k C2 and its rounding s.hi are multiples of 2^-53
-// (C2's grain), and k C3 >= 2^-37 has ulp >= 2^-89; t.hi is a multiple of 2^-78 (C3's
-// grain), and the last sum's |lo| < 2^-50 has ulp <= 2^-102. What is rounded: k C4
-// (|k C4| < 2^-51, 2^-104), the sum of the two errors (|s.lo + t.lo| < 2^-56.9, 2^-110), the
-// subtraction of k C4 (2^-104), and what C1..C4 leave of pi/1024 (2^-135 k < 2^-106):
-// |r - exact| < 2^-102.5, absolute.
+// within a factor 2 of x for k != 0), k C2 and k C3 are exact. |x| >= 2^12 makes x and k C1,
+// so r1, multiples of 2^-40, and k C2 a multiple of 2^-53 (C2's grain): r1 - k C2, below
+// 2^-9 in magnitude, needs at most 44 bits and is exact. It is also a multiple of 2^-53,
+// and k C3 >= 2^-37 has ulp >= 2^-89, so fast_two_diff subtracts k C3 exactly; t.hi is a
+// multiple of 2^-78 (C3's grain), and the last sum's |lo| < 2^-50 has ulp <= 2^-102.
+// What is rounded: k C4 (|k C4| < 2^-51, 2^-104), the subtraction of k C4 from the error
+// t.lo (2^-104), and what C1..C4 leave of pi/1024 (2^-135 k < 2^-106): |r - exact| <
+// 2^-102.5, absolute.
 static_assert(on_grid(kStep[0], 0x1p-40) && on_grid(kStep[1], 0x1p-53) &&
                   on_grid(kStep[2], 0x1p-78),
               "the grains of the medium reduction");
@@ -330,9 +342,9 @@ TAVREL_ALWAYS_INLINE Reduced reduce_medium(double x)
     const double m = x * kInvStep + kRound;
     const double k = m - kRound;
     const double r1 = x - k * kStep[0];  // exact
-    const Dd s = fast_two_sum(r1, -(k * kStep[1]));
-    const Dd t = fast_two_sum(s.hi, -(k * kStep[2]));
-    const double lo = (s.lo + t.lo) - k * kStep[3];
+    const double s = r1 - k * kStep[1];  // exact
+    const Dd t = fast_two_diff(s, k * kStep[2]);
+    const double lo = t.lo - k * kStep[3];
     const Dd r = fast_two_sum(t.hi, lo);
     // The low bits of m are k + 2^51, and 2^51 is a multiple of 2048.
     return {r.hi, r.lo, static_cast<unsigned>(bits_of(m)) & kStepsMask};
@@ -473,7 +485,7 @@ TAVREL_ALWAYS_INLINE Reduced reduce_short(double x)
     const double m = x * kInvStep + kRound;
     const double k = m - kRound;
     const double r1 = x - k * kShortStep[0];  // exact
-    const Dd s = fast_two_sum(r1, -(k * kShortStep[1]));
+    const Dd s = fast_two_diff(r1, k * kShortStep[1]);
     const Dd r = fast_two_sum(s.hi, s.lo - k * kShortStep[2]);
     return {r.hi, r.lo, static_cast<unsigned>(bits_of(m)) & kStepsMask};
 }
