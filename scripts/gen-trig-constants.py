@@ -132,7 +132,7 @@ def asin_tail(z):
 # polynomials of tables instead (taylor_table).
 B_MAX = mpf(2) ** -9 + mpf(2) ** -26
 SINCOS_STEPS = 1024     # the sin and cos kernels reduce x to a multiple of pi/1024 ...
-SINCOS_ENTRIES = 512    # ... and read sin, cos of j pi/1024 for j = -256..255 (two octants)
+SINCOS_ENTRIES = 513    # ... and read sin, cos of j pi/1024 for j = -256..256 (two octants)
 STEP_PART_BITS = 24     # k * part exact for k < 2^29, |x| < 2^20
 SHORT_PART_BITS = 32    # k * part exact for k < 2^21, |x| < 2^12
 TAYLOR_STEPS = 256      # asin and atan of c + d by their Taylor polynomials at c = i/256,
@@ -280,7 +280,7 @@ def write_constants(path):
         out.append(f"constexpr double {name}[] = {{{hexf(hi)}, {hexf(lo)}}};")
     out.append("")
     half = SINCOS_ENTRIES // 2
-    out.append(f"// Row i: sin(j pi/{SINCOS_STEPS}) and cos(j pi/{SINCOS_STEPS}) for j = i - {half} (-{half}..{half - 1}), each as hi + lo.")
+    out.append(f"// Row i: sin(j pi/{SINCOS_STEPS}) and cos(j pi/{SINCOS_STEPS}) for j = i - {half} (-{half}..{half}), each as hi + lo.")
     out.append(f"constexpr int kSinCosSteps = {SINCOS_STEPS};")
     out.append("constexpr double kSinCosTable[][4] = {")
     for i in range(SINCOS_ENTRIES):

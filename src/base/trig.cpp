@@ -220,7 +220,7 @@ constexpr double kPio4 = 0x1.921fb54442d18p-1;  // pi/4 rounded down
 // x = k h + r with h = pi/kSinCosSteps: the quadrant is k / 512 (mod 4), and within it
 // j = k mod 512 - 256 (rounded to the octant on either side) reads the table at row j + 256.
 static_assert(kSinCosSteps == 1024, "512 steps per quadrant");
-static_assert(std::size(kSinCosTable) == 512, "sin and cos of j pi/1024 for -256 <= j < 256");
+static_assert(std::size(kSinCosTable) == 513, "sin and cos of j pi/1024 for |j| <= 256");
 constexpr unsigned kStepsMask = 2 * kSinCosSteps - 1;  // k is kept modulo 2048 (2 pi)
 constexpr unsigned kQuarterTurn = kSinCosSteps / 2;    // cos x = sin(x + 512 h)
 
@@ -282,11 +282,13 @@ TAVREL_ALWAYS_INLINE Dd sincos_kernel(double rh, double rl, unsigned k, double& 
 {
     const unsigned u = (k + kQuarterTurn / 2) & kStepsMask;
     const unsigned q = u >> 9, odd = q & 1;
-    const double* t = kSinCosTable[u & (kQuarterTurn - 1)];
+    const unsigned i = u & (kQuarterTurn - 1);  // j + 256
+    const double* t = kSinCosTable[i];
     sign = kSign[q >> 1];
     const double ah = t[2 * odd], al = t[2 * odd + 1];  // A: sin a, or cos a for odd q
-    const double bsign = kSign[odd];                    // B: cos a, or -sin a for odd q
-    const double bbh = bsign * t[2 - 2 * odd], bbl = bsign * t[3 - 2 * odd];
+    // B: cos a, or for odd q -sin a = sin(-a), from the mirrored row of -j.
+    const double* b = odd ? kSinCosTable[kQuarterTurn - i] : t + 2;
+    const double bbh = b[0], bbl = b[1];
     const double bh = rh, bl = rl;
     const double z = bh * bh;
     const double cb = z * horner(kCosPoly, z);         // cos(bh) - 1
