@@ -246,38 +246,40 @@ TAVREL_ALWAYS_INLINE double high_half(double a)
 }
 
 // sin(k h + r) for r = rh + rl with |rh| <= h/2 (1 + 2^-20) and |rl| <= 2^-53 |rh|, k modulo
-// 2048, as sign (hi + lo) with |lo| <= ulp(hi) / 2.
+// 2048, as sign (hi + lo) with hi + lo unnormalised: |lo| <= 2^-18.4 |hi + lo|.
 //
-// Write k h + r = q pi/2 + j h + r with q = quadrant and -256 <= j < 256 (see above), a =
-// j h, b = r = bh + bl, |bh| <= 2^-9.35 (h/2 with the slack of the estimate of k) and
-// |bl| <= 2^-53 |bh|. The result is sigma f with f = A cos b + B sin b, (A, B) = (sin a,
-// cos a) for even q, (cos a, -sin a) for odd q, from the table row of j with relative error
-// 2^-106, and sigma = +-1 by q (q >= 2: sin(x + pi) = -sin x), returned in `sign`: every
-// operation below is symmetric, so sigma times the rounding of f is the rounding of sigma f.
-// `lead` is A + B bh. Then f = A + B b + A (cos b - 1) + B (sin b - b) with |f| >= |A| / 2
-// (even q, j != 0: |a + b| >= |a| / 2 and sin(|a|/2) >= sin|a| / 2; odd q: |f| >=
-// cos(pi/4 + h/2) > 0.7 |A|), f = sin b for even q and j = 0, and |B bh| <= 1.0001 |f|
-// (even q, j != 0: |B bh| <= 2^-9.35 <= sin(h)/2 <= |f|; odd q: |B| <= 0.71), and the
-// terms are evaluated as
+// Write k h + r = q pi/2 + j h + r with q = quadrant and |j| <= 256 (see above), a = j h,
+// b = r = bh + bl, |bh| <= 2^-9.35 (h/2 with the slack of the estimate of k) and |bl| <=
+// 2^-53 |bh|. The result is sigma f with f = A cos b + B sin b, (A, B) = (sin a, cos a) for
+// even q, (cos a, -sin a) = (cos a, sin(-a)) for odd q, from the table rows of j and -j
+// with relative error 2^-106, and sigma = +-1 by q (q >= 2: sin(x + pi) = -sin x), returned
+// in `sign`: every operation below is symmetric, so sigma times the rounding of f is the
+// rounding of sigma f. `lead` is A + B bh. Then f = A + B b + A (cos b - 1) + B (sin b - b)
+// with |f| >= |A| / 2 (even q, j != 0: |a + b| >= |a| / 2 and sin(|a|/2) >= sin|a| / 2;
+// odd q: |f| >= cos(pi/4 + h/2) > 0.7 |A|), f = sin b for even q and j = 0, and |B bh| <=
+// 1.0001 |f| (even q, j != 0: |B bh| <= 2^-9.35 <= sin(h)/2 <= |f|; odd q: |B| <= 0.71).
+// The terms are evaluated as
 //   - A + B26 b26, with B26 and b26 the leading 26 bits of B and bh (high_half): the
 //     product is exact, and so is the sum, by fast_two_sum (|A| >= |B bh| >= |B26 b26| or
 //     A = 0: for even q and j != 0, sin |a| >= sin h > 2^-9.35 >= |bh|; for odd q,
 //     cos a >= cos(pi/4));
-//   - small: the rest of B bh, B26 (bh - b26) (exact, 26 + 27 bits) and (B - B26) bh (one
-//     rounding), each below 2^-25 |B bh| <= 2^-24.99 |f|; A_lo, B_lo bh and B bl, below
-//     2^-52 |f|; and the first-order effect of bl on the two polynomial terms, -A bh bl
-//     and -B bh^2/2 bl. Five sums and products of up to 2^-23.9 |f| are rounded: 7 2^-78
-//     = 2^-75.2 |f|; the smaller ones add below 2^-100 |f|, and what remains of bl (bl^2,
-//     bh^2 bl^2 ...) is below 2^-105 |f|;
+//   - rest: the rest of B bh, B26 (bh - b26) (exact, 26 + 27 bits) and (B - B26) bh (one
+//     rounding), each below 2^-25 |B bh| <= 2^-24.99 |f|; A_lo, B_lo bh and the
+//     first-order effect of bl, bl (B - A bh), below 2^-52 |f|. Five sums and products of
+//     up to 2^-23.9 |f| are rounded: 7 2^-78 = 2^-75.2 |f|; the smaller ones add below
+//     2^-100 |f|. Left out: the effect of bl on the cosine's polynomial, B bh^2/2 bl, below
+//     2^-72.7 |B bh| (|bh^2/2| <= 2^-19.7): 2^-72.7 |f|; and what remains of bl (bl^2,
+//     bh^2 bl^2 ...), below 2^-105 |f|;
 //   - A cb, cb = z C(z), z = bh^2: |cb| <= 2^-19.7, with z, C(z), z C and A cb each rounded
 //     (C(z) = -1/2 + tiny is good to 2^-54): relative error 3.5 u; with |A| <= 2 |f|, an
 //     error of 2^-69.9 |f|;
 //   - B sb, sb = bh z S(z): |B sb| <= 2^-21.3 |f| (for j = 0 |sb| <= bh^2/6 |b|, else
 //     |f| >= sin(h/2) > 2^-9.35), with 4.5 roundings: 2^-72.1 |f|;
 //   - the polynomial fits (for |b| <= 2^-9 + 2^-26): 2^-77 |f|; A_lo cb: 2^-71.7 |f|;
-//   - the sums, the large terms last: B sb + small, then A cb + ..., then s.lo + tail,
+//   - the sums, the large terms last: B sb + rest, then A cb + ..., then s.lo + tail,
 //     partial sums below 2^-21.0, 2^-18.4 and 2^-18.4 |f|: 2^-74.0 + 2^-71.4 + 2^-71.4 |f|.
-// Total 2^-69.9 + 2^-72.1 + 2^-77 + 2^-71.7 + 2^-75.2 + 2^-74.0 + 2 * 2^-71.4 < 2^-68.5 |f|.
+// Total 2^-69.9 + 2^-72.1 + 2^-77 + 2^-71.7 + 2^-75.2 + 2^-72.7 + 2^-74.0 + 2 * 2^-71.4
+// < 2^-68.6 |f|.
 TAVREL_ALWAYS_INLINE Dd sincos_kernel(double rh, double rl, unsigned k, double& lead, double& sign)
 {
     const unsigned u = (k + kQuarterTurn / 2) & kStepsMask;
@@ -295,9 +297,9 @@ TAVREL_ALWAYS_INLINE Dd sincos_kernel(double rh, double rl, unsigned k, double& 
     const double sb = (bh * z) * horner(kSinPoly, z);  // sin(bh) - bh
     const double b26 = high_half(bbh), h26 = high_half(bh);
     const Dd s = fast_two_sum(ah, b26 * h26);
-    const double rest = (b26 * (bh - h26) + al) + ((bbh - b26) * bh + (bbl * bh + bbh * bl));
-    const double small = rest - bl * (ah * bh + bbh * (0.5 * z));
-    const double tail = ah * cb + (bbh * sb + small);
+    const double rest = (b26 * (bh - h26) + al) +
+                        ((bbh - b26) * bh + (bbl * bh + bl * (bbh - ah * bh)));
+    const double tail = ah * cb + (bbh * sb + rest);
     lead = s.hi;
     return {s.hi, s.lo + tail};
 }
@@ -1262,12 +1264,14 @@ double sin_cos(double x, bool force_accurate)
     Reduced r;
     if (ax - kTiny < kShort - kTiny) {
         r = reduce_short(x);
+    } else if (ax - kShort < kMedium - kShort) {
+        r = reduce_medium(x);
     } else {
         if (ax >= kInfBits)
             return x - x;  // NaN for an infinity, and for a NaN
         if (ax < kTiny)
             return kCos ? 1.0 : x;  // see the notes; sin keeps -0
-        r = ax < kMedium ? reduce_medium(x) : reduce_large(x);
+        r = reduce_large(x);
     }
     double lead, sign;
     const Dd v = sincos_kernel(r.hi, r.lo, r.k + (kCos ? kQuarterTurn : 0), lead, sign);
