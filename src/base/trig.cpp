@@ -18,8 +18,9 @@
 //    [hi + lo - e, hi + lo + e], the exact f among them, has that rounding. The two inner
 //    sums are rounded themselves: |fl(lo +- e) - (lo +- e)| <= u (|lo| + e) <= u (2^-53 |hi|
 //    + e), which the bounds below absorb by carrying a margin of at least 2^-37.9 e (every
-//    e is at least 2^-68.01 |hi|). The bounds make the test fail for about one argument in
-//    2^13 to 2^15.
+//    e is at least 2^-68.01 |hi|). sin and cos skip the last normalisation: their lo is up
+//    to 2^-18.4 |hi + lo|, and their bound carries the rounding of lo +- e, 2^-71.4 |f|,
+//    itself. The bounds make the test fail for about one argument in 2^13 to 2^15.
 // 2. Only then the accurate phase runs: fixed-point numbers of n 64-bit words (one integer
 //    word, two's complement, and F = 64 (n - 1) fraction bits), with integer arithmetic
 //    that truncates (each multiplication, division and square root is off by less than
@@ -50,8 +51,10 @@
 //     2^-108, absolute.
 //   - |x| < 2^20: Cody and Waite's reduction with h split into three 24-bit parts and a
 //     fourth (reduce_medium): k < 2^29 times a 24-bit part is exact, x - k C1 is exact
-//     (Sterbenz), the next two parts are subtracted with two_sum, exactly, and what is
-//     rounded (k C4 and two small sums) leaves |error| < 2^-102.5, absolute.
+//     (Sterbenz), the next two parts are subtracted exactly (the remainders are multiples
+//     of the parts' last bits, so one subtraction is exact and fast_two_sum exact for the
+//     others), and what is rounded (k C4 and a small sum) leaves |error| < 2^-102.5,
+//     absolute.
 //   - larger |x|: Payne and Hanek's reduction in integers (reduce_large): the bits of 2/pi
 //     above weight 2^-(e-2) only add multiples of 4 to |x| * 2/pi (x = m 2^e), so a window
 //     of 192 bits from there on, times m modulo 2^192, holds the quadrant and 190 bits of
@@ -63,8 +66,9 @@
 //   sin and cos move by no more than r. The kernel (sincos_kernel) evaluates
 //   A cos r + B sin r with (A, B) = (sin a, cos a) or (cos a, -sin a), a = (k mod 512) h
 //   taken to the nearest octant, from a table of sin and cos of j h, |j| <= 256, in
-//   double-double; its bound is derived there: 2^-68.5 relative. With the reduction the
-//   fast bound is e = 2^-68 |A + B hi| + 2^-102 (see sin_cos).
+//   double-double, the product B r from 26-bit halves; its bound is derived there:
+//   2^-68.6 relative. With the reduction and the test's own rounding the fast bound is
+//   e = 2^-68 |A + B hi| + 2^-102 (see sin_cos).
 //
 // atan2: the special cases of Annex F first. Then with n = min(|x|, |y|) and d = max,
 // scaled together by a power of two into a safe range, n/d = ah + al to 2^-102 with one
@@ -1246,9 +1250,10 @@ TAVREL_NOINLINE double atan2_accurate(double y, double x, double t0h, double t0l
 
 // --- the functions, with the accurate phase forced on for the tests -----------------------
 
-// The bound: the kernel's 2^-68.5 |f| and the reduction's (2^-102 |r| + 2^-138 for large
-// arguments, below 2^-102 |f|; 2^-102.5 absolute for medium ones, 2^-108 for short ones),
-// with |f| <= |hi| (1 + 2^-52) and the margin of the rounding test, stay below
+// The bound: the kernel's 2^-68.6 |f|, the rounding of v.lo +- e in the test (v.lo is not
+// normalised: u (|v.lo| + e) <= 2^-53 (2^-18.4 + 2^-67) |f| < 2^-71.39 |f|) and the
+// reduction's (2^-102 |r| + 2^-138 for large arguments, below 2^-102 |f|; 2^-102.5
+// absolute for medium ones, 2^-108 for short ones) add up to 2^-68.4 |f| + 2^-102.5, below
 // 2^-68 |lead| + 2^-102 (|f| <= |lead| (1 + 2^-18): the tail beyond A + B bh is below
 // 2^-18.4 |f|).
 template <bool kCos>
