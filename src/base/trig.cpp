@@ -5,9 +5,10 @@
 // build with extended intermediates would break the exact steps and is refused below),
 // plus integer arithmetic in 64-bit words (products through a portable 64 x 64 -> 128
 // multiplication in 32-bit halves). The exact error of a sum or product is recovered by
-// the classical error-free transformations: two_sum (Knuth), fast_two_sum (Dekker) and
-// two_prod (Dekker's product with Veltkamp's split, as no fused multiply-add may be
-// used). Values carried as hi + lo are "double-double". u = 2^-53 below.
+// the classical error-free transformations: fast_two_sum (Dekker) and two_prod (Dekker's
+// product with Veltkamp's split, as no fused multiply-add may be used), or products of
+// numbers cut to 26 significant bits (high_half), which are exact. Values carried as
+// hi + lo are "double-double". u = 2^-53 below.
 //
 // Every function runs in two phases (Ziv's strategy).
 //
@@ -129,15 +130,6 @@ struct Dd {
     double hi;
     double lo;
 };
-
-// a + b = s.hi + s.lo exactly, for any finite a and b.
-TAVREL_ALWAYS_INLINE Dd two_sum(double a, double b)
-{
-    const double s = a + b;
-    const double bb = s - a;
-    const double e = (a - (s - bb)) + (b - bb);
-    return {s, e};
-}
 
 // a + b = s.hi + s.lo exactly, provided |a| >= |b| or a == 0.
 TAVREL_ALWAYS_INLINE Dd fast_two_sum(double a, double b)
