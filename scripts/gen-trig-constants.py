@@ -132,7 +132,7 @@ def asin_tail(z):
 # polynomials of tables instead (taylor_table).
 B_MAX = mpf(2) ** -9 + mpf(2) ** -26
 SINCOS_STEPS = 1024     # the sin and cos kernels reduce x to a multiple of pi/1024 ...
-SINCOS_ENTRIES = 257    # ... and read sin, cos of j pi/1024 for j = 0..256 (an octant)
+SINCOS_ENTRIES = 513    # ... and read sin, cos of j pi/1024 for j = -256..256 (two octants)
 STEP_PART_BITS = 24     # k * part exact for k < 2^29, |x| < 2^20
 SHORT_PART_BITS = 32    # k * part exact for k < 2^21, |x| < 2^12
 TAYLOR_STEPS = 256      # asin and atan of c + d by their Taylor polynomials at c = i/256,
@@ -279,12 +279,13 @@ def write_constants(path):
         out.append(f"// {what} as hi + lo.")
         out.append(f"constexpr double {name}[] = {{{hexf(hi)}, {hexf(lo)}}};")
     out.append("")
-    out.append(f"// sin(j pi/{SINCOS_STEPS}) and cos(j pi/{SINCOS_STEPS}) for j = 0..{SINCOS_ENTRIES - 1}, each as hi + lo.")
+    half = SINCOS_ENTRIES // 2
+    out.append(f"// Row i: sin(j pi/{SINCOS_STEPS}) and cos(j pi/{SINCOS_STEPS}) for j = i - {half} (-{half}..{half}), each as hi + lo.")
     out.append(f"constexpr int kSinCosSteps = {SINCOS_STEPS};")
     out.append("constexpr double kSinCosTable[][4] = {")
     for i in range(SINCOS_ENTRIES):
-        sh, sl = dd(mpmath.sin(i * mp.pi / SINCOS_STEPS))
-        ch, cl = dd(mpmath.cos(i * mp.pi / SINCOS_STEPS))
+        sh, sl = dd(mpmath.sin((i - half) * mp.pi / SINCOS_STEPS))
+        ch, cl = dd(mpmath.cos((i - half) * mp.pi / SINCOS_STEPS))
         out.append(f"    {{{hexf(sh)}, {hexf(sl)}, {hexf(ch)}, {hexf(cl)}}},")
     out.append("};")
     out.append("")

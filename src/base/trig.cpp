@@ -5,9 +5,10 @@
 // build with extended intermediates would break the exact steps and is refused below),
 // plus integer arithmetic in 64-bit words (products through a portable 64 x 64 -> 128
 // multiplication in 32-bit halves). The exact error of a sum or product is recovered by
-// the classical error-free transformations: two_sum (Knuth), fast_two_sum (Dekker) and
-// two_prod (Dekker's product with Veltkamp's split, as no fused multiply-add may be
-// used). Values carried as hi + lo are "double-double". u = 2^-53 below.
+// the classical error-free transformations: fast_two_sum (Dekker) and two_prod (Dekker's
+// product with Veltkamp's split, as no fused multiply-add may be used), or products of
+// numbers cut to 26 significant bits (high_half), which are exact. Values carried as
+// hi + lo are "double-double". u = 2^-53 below.
 //
 // Every function runs in two phases (Ziv's strategy).
 //
@@ -18,8 +19,9 @@
 //    [hi + lo - e, hi + lo + e], the exact f among them, has that rounding. The two inner
 //    sums are rounded themselves: |fl(lo +- e) - (lo +- e)| <= u (|lo| + e) <= u (2^-53 |hi|
 //    + e), which the bounds below absorb by carrying a margin of at least 2^-37.9 e (every
-//    e is at least 2^-68.01 |hi|). The bounds make the test fail for about one argument in
-//    2^13 to 2^15.
+//    e is at least 2^-68.01 |hi|). sin and cos skip the last normalisation: their lo is up
+//    to 2^-18.4 |hi + lo|, and their bound carries the rounding of lo +- e, 2^-71.4 |f|,
+//    itself. The bounds make the test fail for about one argument in 2^13 to 2^15.
 // 2. Only then the accurate phase runs: fixed-point numbers of n 64-bit words (one integer
 //    word, two's complement, and F = 64 (n - 1) fraction bits), with integer arithmetic
 //    that truncates (each multiplication, division and square root is off by less than
@@ -50,8 +52,10 @@
 //     2^-108, absolute.
 //   - |x| < 2^20: Cody and Waite's reduction with h split into three 24-bit parts and a
 //     fourth (reduce_medium): k < 2^29 times a 24-bit part is exact, x - k C1 is exact
-//     (Sterbenz), the next two parts are subtracted with two_sum, exactly, and what is
-//     rounded (k C4 and two small sums) leaves |error| < 2^-102.5, absolute.
+//     (Sterbenz), the next two parts are subtracted exactly (the remainders are multiples
+//     of the parts' last bits, so one subtraction is exact and fast_two_sum exact for the
+//     others), and what is rounded (k C4 and a small sum) leaves |error| < 2^-102.5,
+//     absolute.
 //   - larger |x|: Payne and Hanek's reduction in integers (reduce_large): the bits of 2/pi
 //     above weight 2^-(e-2) only add multiples of 4 to |x| * 2/pi (x = m 2^e), so a window
 //     of 192 bits from there on, times m modulo 2^192, holds the quadrant and 190 bits of
@@ -63,8 +67,9 @@
 //   sin and cos move by no more than r. The kernel (sincos_kernel) evaluates
 //   A cos r + B sin r with (A, B) = (sin a, cos a) or (cos a, -sin a), a = (k mod 512) h
 //   taken to the nearest octant, from a table of sin and cos of j h, |j| <= 256, in
-//   double-double; its bound is derived there: 2^-68.5 relative. With the reduction the
-//   fast bound is e = 2^-68 |A + B hi| + 2^-102 (see sin_cos).
+//   double-double, the product B r from 26-bit halves; its bound is derived there:
+//   2^-68.6 relative. With the reduction and the test's own rounding the fast bound is
+//   e = 2^-68 |A + B hi| + 2^-102 (see sin_cos).
 //
 // atan2: the special cases of Annex F first. Then with n = min(|x|, |y|) and d = max,
 // scaled together by a power of two into a safe range, n/d = ah + al to 2^-102 with one
@@ -126,20 +131,19 @@ struct Dd {
     double lo;
 };
 
-// a + b = s.hi + s.lo exactly, for any finite a and b.
-TAVREL_ALWAYS_INLINE Dd two_sum(double a, double b)
-{
-    const double s = a + b;
-    const double bb = s - a;
-    const double e = (a - (s - bb)) + (b - bb);
-    return {s, e};
-}
-
 // a + b = s.hi + s.lo exactly, provided |a| >= |b| or a == 0.
 TAVREL_ALWAYS_INLINE Dd fast_two_sum(double a, double b)
 {
     const double s = a + b;
     return {s, b - (s - a)};
+}
+
+// a - b = s.hi + s.lo exactly under the conditions of fast_two_sum(a, -b), with the same
+// bits (the negation is exact and rounding symmetric), one negation fewer.
+TAVREL_ALWAYS_INLINE Dd fast_two_diff(double a, double b)
+{
+    const double s = a - b;
+    return {s, (a - s) - b};
 }
 
 // a = hi + lo, each with at most 26 significant bits; |a| must stay below 2^995.
@@ -210,62 +214,90 @@ TAVREL_ALWAYS_INLINE bool rounds_to(double hi, double lo, double err, double& ou
 
 constexpr double kPio4 = 0x1.921fb54442d18p-1;  // pi/4 rounded down
 // x = k h + r with h = pi/kSinCosSteps: the quadrant is k / 512 (mod 4), and within it
-// j = k mod 512 - 256 (rounded to the octant on either side) reads the table at |j|.
+// j = k mod 512 - 256 (rounded to the octant on either side) reads the table at row j + 256.
 static_assert(kSinCosSteps == 1024, "512 steps per quadrant");
-static_assert(std::size(kSinCosTable) == 257, "sin and cos of j pi/1024 for |j| <= 256");
+static_assert(std::size(kSinCosTable) == 513, "sin and cos of j pi/1024 for |j| <= 256");
 constexpr unsigned kStepsMask = 2 * kSinCosSteps - 1;  // k is kept modulo 2048 (2 pi)
 constexpr unsigned kQuarterTurn = kSinCosSteps / 2;    // cos x = sin(x + 512 h)
 
+constexpr double kSign[2] = {1.0, -1.0};
+
+// a with the low 27 bits of its significand cleared: its leading 26 significant bits, so
+// that the product of two such numbers is exact, and so is the product of one with a
+// number of 27 significant bits (a - high_half(a) is one, exactly).
+alignas(16) constexpr std::uint64_t kHighHalfMask[2] = {0xfffffffff8000000u, 0xfffffffff8000000u};
+TAVREL_ALWAYS_INLINE double high_half(double a)
+{
+#if defined(TAVREL_HAVE_SSE2) && defined(__GNUC__) && !defined(__clang__)
+    // One AND in the vector unit, where a lives: GCC would first clear the upper lane
+    // (which the AND ignores) and broadcast the mask, for two more instructions.
+    __asm__("andpd %1, %0" : "+x"(a) : "m"(kHighHalfMask));
+    return a;
+#elif defined(TAVREL_HAVE_SSE2)
+    const __m128d mask = _mm_load_pd(reinterpret_cast<const double*>(kHighHalfMask));
+    return _mm_cvtsd_f64(_mm_and_pd(_mm_set_sd(a), mask));
+#else
+    return from_bits(bits_of(a) & kHighHalfMask[0]);
+#endif
+}
+
 // sin(k h + r) for r = rh + rl with |rh| <= h/2 (1 + 2^-20) and |rl| <= 2^-53 |rh|, k modulo
-// 2048, as hi + lo with |lo| <= ulp(hi) / 2.
+// 2048, as sign (hi + lo) with hi + lo unnormalised: |lo| <= 2^-18.4 |hi + lo|.
 //
 // Write k h + r = q pi/2 + j h + r with q = quadrant and |j| <= 256 (see above), a = j h,
 // b = r = bh + bl, |bh| <= 2^-9.35 (h/2 with the slack of the estimate of k) and |bl| <=
 // 2^-53 |bh|. The result is sigma f with f = A cos b + B sin b, (A, B) = (sin a, cos a) for
-// even q, (cos a, -sin a) for odd q, from the table at |j| (sin a = -sin |a| for j < 0)
-// with relative error 2^-106, and sigma = +-1 by q, applied to A and B first (every
-// operation below is symmetric, so the bits are those of -f exactly). `lead` is A + B bh.
-// Then f = A + B b + A (cos b - 1) + B (sin b - b) with |f| >= |A| / 2 (even q, j != 0:
-// |a + b| >= |a| / 2 and sin(|a|/2) >= sin|a| / 2; odd q: |f| >= cos(pi/4 + h/2) > 0.7 |A|),
-// f = sin b for even q and j = 0, and the terms are evaluated as
-//   - A + B bh: two_prod and fast_two_sum, exact (|A| >= |B bh| or A = 0: for even q and
-//     j != 0, sin |a| >= sin h > 2^-9.35 >= |bh|; for odd q, cos a >= cos(pi/4));
-//   - small: A_lo + the error of B bh + B bl + B_lo bh, and the first-order effect of bl
-//     on the two polynomial terms, -A bh bl and -B bh^2/2 bl: each below 2^-44 |f|, their
-//     roundings below 2^-96 |f|; what remains of bl (bl^2, bh^2 bl^2 ...) is below 2^-105 |f|;
+// even q, (cos a, -sin a) = (cos a, sin(-a)) for odd q, from the table rows of j and -j
+// with relative error 2^-106, and sigma = +-1 by q (q >= 2: sin(x + pi) = -sin x), returned
+// in `sign`: every operation below is symmetric, so sigma times the rounding of f is the
+// rounding of sigma f. `lead` is A + B bh. Then f = A + B b + A (cos b - 1) + B (sin b - b)
+// with |f| >= |A| / 2 (even q, j != 0: |a + b| >= |a| / 2 and sin(|a|/2) >= sin|a| / 2;
+// odd q: |f| >= cos(pi/4 + h/2) > 0.7 |A|), f = sin b for even q and j = 0, and |B bh| <=
+// 1.0001 |f| (even q, j != 0: |B bh| <= 2^-9.35 <= sin(h)/2 <= |f|; odd q: |B| <= 0.71).
+// The terms are evaluated as
+//   - A + B26 b26, with B26 and b26 the leading 26 bits of B and bh (high_half): the
+//     product is exact, and so is the sum, by fast_two_sum (|A| >= |B bh| >= |B26 b26| or
+//     A = 0: for even q and j != 0, sin |a| >= sin h > 2^-9.35 >= |bh|; for odd q,
+//     cos a >= cos(pi/4));
+//   - rest: the rest of B bh, B26 (bh - b26) (exact, 26 + 27 bits) and (B - B26) bh (one
+//     rounding), each below 2^-25 |B bh| <= 2^-24.99 |f|; A_lo, B_lo bh and the
+//     first-order effect of bl, bl (B - A bh), below 2^-52 |f|. Five sums and products of
+//     up to 2^-23.9 |f| are rounded: 7 2^-78 = 2^-75.2 |f|; the smaller ones add below
+//     2^-100 |f|. Left out: the effect of bl on the cosine's polynomial, B bh^2/2 bl, below
+//     2^-72.7 |B bh| (|bh^2/2| <= 2^-19.7): 2^-72.7 |f|; and what remains of bl (bl^2,
+//     bh^2 bl^2 ...), below 2^-105 |f|;
 //   - A cb, cb = z C(z), z = bh^2: |cb| <= 2^-19.7, with z, C(z), z C and A cb each rounded
 //     (C(z) = -1/2 + tiny is good to 2^-54): relative error 3.5 u; with |A| <= 2 |f|, an
 //     error of 2^-69.9 |f|;
 //   - B sb, sb = bh z S(z): |B sb| <= 2^-21.3 |f| (for j = 0 |sb| <= bh^2/6 |b|, else
 //     |f| >= sin(h/2) > 2^-9.35), with 4.5 roundings: 2^-72.1 |f|;
 //   - the polynomial fits (for |b| <= 2^-9 + 2^-26): 2^-77 |f|; A_lo cb: 2^-71.7 |f|;
-//   - the sums, the large terms last: B sb + small, then A cb + ..., then s.lo + tail,
-//     partial sums below 2^-21.2, 2^-18.4 and 2^-18.4 |f|: 2^-74.2 + 2^-71.4 + 2^-71.4 |f|.
-// Total 2^-69.9 + 2^-72.1 + 2^-77 + 2^-71.7 + 2^-74.2 + 2 * 2^-71.4 < 2^-68.5 |f|.
-TAVREL_ALWAYS_INLINE Dd sincos_kernel(double rh, double rl, unsigned k, double& lead)
+//   - the sums, the large terms last: B sb + rest, then A cb + ..., then s.lo + tail,
+//     partial sums below 2^-21.0, 2^-18.4 and 2^-18.4 |f|: 2^-74.0 + 2^-71.4 + 2^-71.4 |f|.
+// Total 2^-69.9 + 2^-72.1 + 2^-77 + 2^-71.7 + 2^-75.2 + 2^-72.7 + 2^-74.0 + 2 * 2^-71.4
+// < 2^-68.6 |f|.
+TAVREL_ALWAYS_INLINE Dd sincos_kernel(double rh, double rl, unsigned k, double& lead, double& sign)
 {
-    constexpr double kSign[2] = {1.0, -1.0};
     const unsigned u = (k + kQuarterTurn / 2) & kStepsMask;
     const unsigned q = u >> 9, odd = q & 1;
-    const int j = static_cast<int>(u & (kQuarterTurn - 1)) - static_cast<int>(kQuarterTurn / 2);
-    const unsigned negative = j < 0 ? 1u : 0u;
-    const double* t = kSinCosTable[negative ? -j : j];
-    // sin(j h) = -+sin(|j| h) enters with the sign of j, and as -sin for odd q.
-    const double sigma = kSign[q >> 1], ss = sigma * kSign[negative ^ odd];
-    const double v[4] = {ss * t[0], ss * t[1], sigma * t[2], sigma * t[3]};
-    const double ah = v[2 * odd], al = v[2 * odd + 1];
-    const double bbh = v[2 - 2 * odd], bbl = v[3 - 2 * odd];
+    const unsigned i = u & (kQuarterTurn - 1);  // j + 256
+    const double* t = kSinCosTable[i];
+    sign = kSign[q >> 1];
+    const double ah = t[2 * odd], al = t[2 * odd + 1];  // A: sin a, or cos a for odd q
+    // B: cos a, or for odd q -sin a = sin(-a), from the mirrored row of -j.
+    const double* b = odd ? kSinCosTable[kQuarterTurn - i] : t + 2;
+    const double bbh = b[0], bbl = b[1];
     const double bh = rh, bl = rl;
     const double z = bh * bh;
     const double cb = z * horner(kCosPoly, z);         // cos(bh) - 1
     const double sb = (bh * z) * horner(kSinPoly, z);  // sin(bh) - bh
-    const Dd p = two_prod(bbh, bh);
-    const Dd s = fast_two_sum(ah, p.hi);
-    const double small = ((al + p.lo) + (bbh * bl + bbl * bh)) -
-                         ((ah * bh) * bl + (bbh * (0.5 * z)) * bl);
-    const double tail = ah * cb + (bbh * sb + small);
+    const double b26 = high_half(bbh), h26 = high_half(bh);
+    const Dd s = fast_two_sum(ah, b26 * h26);
+    const double rest = (b26 * (bh - h26) + al) +
+                        ((bbh - b26) * bh + (bbl * bh + bl * (bbh - ah * bh)));
+    const double tail = ah * cb + (bbh * sb + rest);
     lead = s.hi;
-    return fast_two_sum(s.hi, s.lo + tail);
+    return {s.hi, s.lo + tail};
 }
 
 // --- argument reduction: x = k pi/1024 + (hi + lo), k modulo 2048 (2 pi) --------------
@@ -281,22 +313,39 @@ struct Reduced {
 constexpr int kMediumBits = 20;
 static_assert(kMediumBits + 9 + kStepPartBits <= 53, "k * kStep[i] exact for the medium range");
 
+// Fast2Sum on a grid. fast_two_sum(a, b) is exact not only for |a| >= |b| but whenever a
+// is an integer multiple of ulp(b) (a then has a representation with an exponent at least
+// b's). The reductions below subtract from a remainder that is a multiple of a known
+// power of two numbers much finer than it: their grains, checked here from the constants.
+constexpr bool on_grid(double v, double grain)
+{
+    const double q = v / grain;  // exact: grain is a power of two
+    return q == static_cast<double>(static_cast<long long>(q));
+}
+
 // Cody and Waite's reduction: k = round(x 1024/pi) (the estimate is off by less than
 // 2^-24, so |r| <= h/2 (1 + 2^-20)); k C1 is exact and x - k C1 too (Sterbenz: k C1 is
-// within a factor 2 of x for k != 0), k C2 and k C3 are exact and subtracted with
-// two_sum, exactly. What is rounded: k C4 (|k C4| < 2^-51, 2^-104), the sum of the two
-// errors (|s.lo + t.lo| < 2^-56.9, 2^-110), the subtraction of k C4 (2^-104), and what
-// C1..C4 leave of pi/1024 (2^-135 k < 2^-106): |r - exact| < 2^-102.5, absolute.
+// within a factor 2 of x for k != 0), k C2 and k C3 are exact. |x| >= 2^12 makes x and k C1,
+// so r1, multiples of 2^-40, and k C2 a multiple of 2^-53 (C2's grain): r1 - k C2, below
+// 2^-9 in magnitude, needs at most 44 bits and is exact. It is also a multiple of 2^-53,
+// and k C3 >= 2^-37 has ulp >= 2^-89, so fast_two_diff subtracts k C3 exactly; t.hi is a
+// multiple of 2^-78 (C3's grain), and the last sum's |lo| < 2^-50 has ulp <= 2^-102.
+// What is rounded: k C4 (|k C4| < 2^-51, 2^-104), the subtraction of k C4 from the error
+// t.lo (2^-104), and what C1..C4 leave of pi/1024 (2^-135 k < 2^-106): |r - exact| <
+// 2^-102.5, absolute.
+static_assert(on_grid(kStep[0], 0x1p-40) && on_grid(kStep[1], 0x1p-53) &&
+                  on_grid(kStep[2], 0x1p-78),
+              "the grains of the medium reduction");
 TAVREL_ALWAYS_INLINE Reduced reduce_medium(double x)
 {
     constexpr double kRound = 0x1.8p52;  // adding it rounds to an integer, in the low bits
     const double m = x * kInvStep + kRound;
     const double k = m - kRound;
     const double r1 = x - k * kStep[0];  // exact
-    const Dd s = two_sum(r1, -(k * kStep[1]));
-    const Dd t = two_sum(s.hi, -(k * kStep[2]));
-    const double lo = (s.lo + t.lo) - k * kStep[3];
-    const Dd r = two_sum(t.hi, lo);
+    const double s = r1 - k * kStep[1];  // exact
+    const Dd t = fast_two_diff(s, k * kStep[2]);
+    const double lo = t.lo - k * kStep[3];
+    const Dd r = fast_two_sum(t.hi, lo);
     // The low bits of m are k + 2^51, and 2^51 is a multiple of 2048.
     return {r.hi, r.lo, static_cast<unsigned>(bits_of(m)) & kStepsMask};
 }
@@ -420,33 +469,26 @@ Reduced reduce_large(double x)
 }
 
 // The same for |x| < 2^kShortBits with two exact parts of 32 bits and a third (k < 2^21):
-// k C1 and x - k C1 are exact, k C2 is exact and subtracted with two_sum, and what is
-// rounded, k C3 (|k C3| < 2^-56.6, 2^-109.6), s.lo - k C3 (2^-109.5) and what C1..C3 leave
-// of pi/1024 (2^-131 k < 2^-110.6), leaves |error| < 2^-108, absolute.
+// k C1 and x - k C1 are exact, k C2 is exact and subtracted exactly by fast_two_sum on the
+// grid (for k = 0 there is nothing to subtract; k != 0 needs |x| > 2^-10, so x and k C1,
+// and r1, are multiples of 2^-62, and k C2 >= 2^-43 has ulp >= 2^-95; r1 - k C2 and s.hi are
+// multiples of 2^-74, C2's grain, and the last sum's |lo| < 2^-55 has ulp <= 2^-107), and
+// what is rounded, k C3 (|k C3| < 2^-56.6, 2^-109.6), s.lo - k C3 (2^-109.5) and what C1..C3
+// leave of pi/1024 (2^-131 k < 2^-110.6), leaves |error| < 2^-108, absolute.
 constexpr int kShortBits = 12;
 static_assert(kShortBits + 9 + kShortStepPartBits <= 53, "k * kShortStep[i] exact");
+static_assert(on_grid(kShortStep[0], 0x1p-62) && on_grid(kShortStep[1], 0x1p-74),
+              "the grains of the short reduction");
 TAVREL_ALWAYS_INLINE Reduced reduce_short(double x)
 {
     constexpr double kRound = 0x1.8p52;
     const double m = x * kInvStep + kRound;
     const double k = m - kRound;
     const double r1 = x - k * kShortStep[0];  // exact
-    const Dd s = two_sum(r1, -(k * kShortStep[1]));
-    const Dd r = two_sum(s.hi, s.lo - k * kShortStep[2]);
+    const Dd s = fast_two_diff(r1, k * kShortStep[1]);
+    const Dd r = fast_two_sum(s.hi, s.lo - k * kShortStep[2]);
     return {r.hi, r.lo, static_cast<unsigned>(bits_of(m)) & kStepsMask};
 }
-
-TAVREL_ALWAYS_INLINE Reduced reduce(double x)
-{
-    const double ax = std::fabs(x);
-    if (ax < 0x1p12)
-        return reduce_short(x);
-    if (ax < 0x1p20)
-        return reduce_medium(x);
-    return reduce_large(x);
-}
-static_assert(0x1p20 == static_cast<double>(1 << kMediumBits), "one medium limit");
-static_assert(0x1p12 == static_cast<double>(1 << kShortBits), "one short limit");
 
 // --- the arcsine and arctangent kernels ------------------------------------------------
 
@@ -1200,27 +1242,39 @@ TAVREL_NOINLINE double atan2_accurate(double y, double x, double t0h, double t0l
 
 // --- the functions, with the accurate phase forced on for the tests -----------------------
 
-// The bound: the kernel's 2^-68.5 |f| and the reduction's (2^-102 |r| + 2^-138 for large
-// arguments, below 2^-102 |f|; 2^-102.5 absolute for medium ones, 2^-108 for short ones),
-// with |f| <= |hi| (1 + 2^-52) and the margin of the rounding test, stay below
+// The bound: the kernel's 2^-68.6 |f|, the rounding of v.lo +- e in the test (v.lo is not
+// normalised: u (|v.lo| + e) <= 2^-53 (2^-18.4 + 2^-67) |f| < 2^-71.39 |f|) and the
+// reduction's (2^-102 |r| + 2^-138 for large arguments, below 2^-102 |f|; 2^-102.5
+// absolute for medium ones, 2^-108 for short ones) add up to 2^-68.4 |f| + 2^-102.5, below
 // 2^-68 |lead| + 2^-102 (|f| <= |lead| (1 + 2^-18): the tail beyond A + B bh is below
 // 2^-18.4 |f|).
 template <bool kCos>
 double sin_cos(double x, bool force_accurate)
 {
-    const double ax = std::fabs(x);
-    if (!(ax < kInf))
-        return x - x;  // NaN for an infinity, and for a NaN
-    if (!kCos && ax < 0x1p-26)
-        return x;  // see the notes; keeps -0
-    if (kCos && ax < 0x1p-27)
-        return 1.0;
-    const Reduced r = reduce(x);
-    double lead;
-    const Dd v = sincos_kernel(r.hi, r.lo, r.k + (kCos ? kQuarterTurn : 0), lead);
+    // The usual arguments, 2^-26 (2^-27 for cos) <= |x| < 2^12, pass one integer test of
+    // the bits of |x|, which order as the magnitudes do.
+    constexpr std::uint64_t kTiny = std::uint64_t{1023 - (kCos ? 27 : 26)} << 52;
+    constexpr std::uint64_t kShort = std::uint64_t{1023 + kShortBits} << 52;
+    constexpr std::uint64_t kMedium = std::uint64_t{1023 + kMediumBits} << 52;
+    constexpr std::uint64_t kInfBits = std::uint64_t{0x7ff} << 52;
+    const std::uint64_t ax = bits_of(x) & ~(std::uint64_t{1} << 63);
+    Reduced r;
+    if (ax - kTiny < kShort - kTiny) {
+        r = reduce_short(x);
+    } else if (ax - kShort < kMedium - kShort) {
+        r = reduce_medium(x);
+    } else {
+        if (ax >= kInfBits)
+            return x - x;  // NaN for an infinity, and for a NaN
+        if (ax < kTiny)
+            return kCos ? 1.0 : x;  // see the notes; sin keeps -0
+        r = reduce_large(x);
+    }
+    double lead, sign;
+    const Dd v = sincos_kernel(r.hi, r.lo, r.k + (kCos ? kQuarterTurn : 0), lead, sign);
     double out;
     if (rounds_to(v.hi, v.lo, 0x1p-68 * std::fabs(lead) + 0x1p-102, out) && !force_accurate)
-        return out;
+        return sign * out;
     return sin_cos_accurate(x, kCos);
 }
 
