@@ -88,6 +88,7 @@
 // after a few terms; asin x = atan2(x, sqrt(1 - x^2)) with the square root exact to the
 // last bit of the fixed point. Each step's error is stated where it is computed.
 
+#include <algorithm>
 #include <atomic>
 #include <cfloat>
 #include <cmath>
@@ -479,6 +480,23 @@ static_assert(std::size(kAtanTable) == kTaylorSteps + 1, "atan at i/256 for i = 
 //   - the sums: small + T and then s.lo + tail, partial sums below 1.01 S f: 2 u S f.
 // Total 7 u S + 2^-75 (asin: 2^-76; the yl remains) + 2^-100: below 2^-68.4 f for asin and
 // 2^-67.4 f for atan.
+// a = hi + lo with hi = a with its low 27 significand bits cleared (26 significant bits)
+// and lo = a - hi, exact (Sterbenz), with at most 27 significant bits, the sign of a and
+// |lo| < 2^-25 |hi|: one bitwise and where split needs four operations. A product of two
+// such heads, or of a head by a double of 27 significant bits, is exact.
+TAVREL_ALWAYS_INLINE void head_split(double a, double& hi, double& lo)
+{
+    constexpr std::uint64_t kHeadMask = ~((std::uint64_t{1} << 27) - 1);
+#ifdef TAVREL_HAVE_SSE2
+    // The same in the SSE register (compilers otherwise move a through an integer one).
+    const __m128d mask = _mm_castsi128_pd(_mm_set_epi64x(0, static_cast<long long>(kHeadMask)));
+    hi = _mm_cvtsd_f64(_mm_and_pd(_mm_set_sd(a), mask));
+#else
+    hi = from_bits(bits_of(a) & kHeadMask);
+#endif
+    lo = a - hi;
+}
+
 template <std::size_t N>
 TAVREL_ALWAYS_INLINE Dd taylor_kernel(const double (&table)[N][11], double yh, double yl)
 {
@@ -486,30 +504,28 @@ TAVREL_ALWAYS_INLINE Dd taylor_kernel(const double (&table)[N][11], double yh, d
     const double m = yh * kTaylorSteps + kRound;
     const double* a = table[static_cast<unsigned>(bits_of(m)) & 511u];
     const double dh = yh - (m - kRound) * (1.0 / kTaylorSteps);  // exact
-    const Dd p = two_prod(a[2], dh);
-    const Dd s = fast_two_sum(a[0], p.hi);
-    const double z = dh * dh;
-    const double lead = a[4] + a[5] * dh;  // a2 + a3 d
-    const double rest = (a[6] + a[7] * dh) + z * ((a[8] + a[9] * dh) + z * a[10]);
-    const double t = z * (lead + z * rest);
-    const double small = ((a[1] + p.lo) + (a[3] * dh + a[2] * yl)) +
-                         ((2.0 * a[4] + 3.0 * a[5] * dh) * dh) * yl;
-    return fast_two_sum(s.hi, s.lo + (small + t));
+    double dhh, dhl;
+    head_split(dh, dhh, dhl);
+    const Dd s = fast_two_sum(a[0], a[2] * dhh);  // exact
+    const double z = dh * dh, z2 = z * z;
+    const double p = a[4] + a[5] * dh;  // a2 + a3 d
+    const double r = ((a[6] + a[7] * dh) + z2 * a[10]) + z * (a[8] + a[9] * dh);
+    const double t = z * p + z2 * r;
+    const double small = (a[1] + a[2] * (dhl + yl)) +
+                         (a[3] * dh + ((a[4] + a[4] + 3.0 * a[5] * dh) * dh) * yl);
+    return {s.hi, (s.lo + small) + t};
 }
 static_assert(kTaylorSteps == 256 && std::size(kAtanTable) < 512, "the index is the low bits");
 
-// theta = atan(n/d) in [0, pi/4] as hi + lo, for 0 < n <= d with n >= 2^-60 d, both scaled
-// so that no product or error term below overflows or underflows. n/d = ah + al with one
-// division: ah = n (1/d) (within 2 ulp), its residual n - ah d exact up to the rounding of
-// the last subtraction (n - e.hi is exact, Sterbenz), times 1/d: |n/d - ah - al| <=
-// 2^-102 n/d, which moves theta by no more than 2^-102 of it.
 TAVREL_ALWAYS_INLINE Dd atan_kernel(double n, double d)
 {
     const double inv_d = 1.0 / d;
     const double ah = n * inv_d;
-    const Dd e = two_prod(ah, d);
-    const double al = ((n - e.hi) - e.lo) * inv_d;
-    return taylor_kernel(kAtanTable, ah, al);
+    double a1, a2, d1, d2;
+    head_split(ah, a1, a2);
+    split(d, d1, d2);
+    const double rho = (((n - a1 * d1) - a2 * d1) - a1 * d2) - a2 * d2;
+    return taylor_kernel(kAtanTable, ah, rho * inv_d);
 }
 
 // atan(n/d) correctly rounded for 0 < n < 2^-60 d (see the notes: it rounds as n/d does,
@@ -1224,6 +1240,17 @@ double sin_cos(double x, bool force_accurate)
     return sin_cos_accurate(x, kCos);
 }
 
+struct AsinForm {
+    double hi, lo;  // base
+    double scale;
+    double bound;
+    double pick;
+};
+constexpr AsinForm kAsinForms[2] = {
+    {0.0, 0.0, 1.0, 0x1p-67, 0.0},
+    {kPio2Dd[0], kPio2Dd[1], -2.0, 0x1p-67, 1.0},
+};
+
 double asin_impl(double x, bool force_accurate)
 {
     const double ax = std::fabs(x);
@@ -1233,29 +1260,36 @@ double asin_impl(double x, bool force_accurate)
         return x;  // see the notes
     if (ax == 1.0)
         return std::copysign(kPio2Dd[0], x);
-    Dd r;
-    if (ax <= 0.5) {
-        r = taylor_kernel(kAsinTable, ax, 0.0);
-    } else {
-        // asin |x| = pi/2 - 2 asin t, t = sqrt(u), u = (1 - |x|)/2 exact, t = th + tl with
-        // the exact residual u - th^2 (a double for a correctly rounded th): relative error
-        // 2^-105, which moves asin t by less than 2^-104 of it. The kernel's 2^-68.4 F
-        // (F = asin t <= pi/6) becomes 2^-67.4 F in pi/2 - 2 F >= F, to which the last
-        // additions add 2^-104: e = 2^-67 |hi| covers both with the margins, as it covers
-        // the kernel's 2^-68.4 for |x| <= 1/2.
+    double yh = ax, yl = 0.0;
+    const bool big = ax > 0.5;
+    if (big) {
         const double u = 0.5 * (1.0 - ax);
-        const double th = std::sqrt(u);
-        const Dd q = two_square(th);
-        const double tl = ((u - q.hi) - q.lo) / (th + th);
-        const Dd f = taylor_kernel(kAsinTable, th, tl);
-        const Dd w = fast_two_sum(kPio2Dd[0], -2.0 * f.hi);  // pi/2 > 2 F
-        r = fast_two_sum(w.hi, w.lo + (kPio2Dd[1] - 2.0 * f.lo));
+        yh = std::sqrt(u);
+        double t1, t2;
+        head_split(yh, t1, t2);
+        yl = (((u - t1 * t1) - (t1 + t1) * t2) - t2 * t2) / (yh + yh);
     }
+    const AsinForm& form = kAsinForms[big ? 1 : 0];
+    const Dd f = taylor_kernel(kAsinTable, yh, yl);
+    const Dd s = fast_two_sum(form.hi, form.scale * f.hi);
+    const Dd r = fast_two_sum(s.hi, (s.lo + form.lo) + form.scale * f.lo);
     double out;
-    if (rounds_to(r.hi, r.lo, 0x1p-67 * r.hi, out) && !force_accurate)
+    if (rounds_to(r.hi, r.lo, form.bound * r.hi, out) && !force_accurate)
         return std::copysign(out, x);
     return asin_accurate(x, r.hi, r.lo);
 }
+
+// The octants of atan2 by (|y| > |x|, x < 0): the result is base + sign * atan(n/d).
+struct Octant {
+    double hi, lo;  // base
+    double sign;
+};
+constexpr Octant kOctants[4] = {
+    {0.0, 0.0, 1.0},                 // |y| <= |x|, x > 0: theta
+    {kPiDd[0], kPiDd[1], -1.0},      // |y| <= |x|, x < 0: pi - theta
+    {kPio2Dd[0], kPio2Dd[1], -1.0},  // |y| > |x|, x > 0: pi/2 - theta
+    {kPio2Dd[0], kPio2Dd[1], 1.0},   // |y| > |x|, x < 0: pi/2 + theta
+};
 
 double atan2_impl(double y, double x, bool force_accurate)
 {
@@ -1275,14 +1309,16 @@ double atan2_impl(double y, double x, bool force_accurate)
     if (ay == kInf)
         return std::copysign(kPio2Dd[0], y);
 
-    // theta = atan(n / d) in [0, pi/4], and the result base + sign * theta.
-    const bool swap = ay > ax;
-    double n = swap ? ax : ay;
-    double d = swap ? ay : ax;
-    const double sign = swap != x_negative ? -1.0 : 1.0;
+    // theta = atan(n / d) in [0, pi/4], and the result base + sign * theta. The octant is
+    // read from a table rather than branched on: it is as random as the arguments.
+    const unsigned octant = (ay > ax ? 2u : 0u) | (x_negative ? 1u : 0u);
+    double n = std::min(ax, ay);
+    double d = std::max(ax, ay);
+    const Octant& oct = kOctants[octant];
+    const double sign = oct.sign;
     Dd theta;
     if (n < d * 0x1p-60) {
-        if (!swap && !x_negative)
+        if (octant == 0)
             return std::copysign(tiny_atan(n, d), y);
         // Beside pi/2 or pi, atan(q) = q (1 - q^2/3 ...) is q to 2^-120: q rounded (it may
         // underflow, by less than 2^-1074) is within 2^-110 of the result.
@@ -1299,13 +1335,12 @@ double atan2_impl(double y, double x, bool force_accurate)
         }
         theta = atan_kernel(n, d);
     }
-    const Dd base = swap ? Dd{kPio2Dd[0], kPio2Dd[1]}
-                         : (x_negative ? Dd{kPiDd[0], kPiDd[1]} : Dd{0.0, 0.0});
-    const Dd s = fast_two_sum(base.hi, sign * theta.hi);  // base is 0 or at least pi/2 >= theta
-    const Dd r = fast_two_sum(s.hi, s.lo + (base.lo + sign * theta.lo));
+    const Dd s = fast_two_sum(oct.hi, sign * theta.hi);  // base is 0 or at least pi/2 >= theta
+    const Dd r = fast_two_sum(s.hi, (s.lo + oct.lo) + sign * theta.lo);
     double out;
     if (rounds_to(r.hi, r.lo, 0x1p-67 * r.hi, out) && !force_accurate)
         return std::copysign(out, y);
+    theta = fast_two_sum(theta.hi, theta.lo);
     return atan2_accurate(y, x, theta.hi, theta.lo);
 }
 
