@@ -168,15 +168,6 @@ TAVREL_ALWAYS_INLINE Dd two_prod(double a, double b)
     return {p, e};
 }
 
-TAVREL_ALWAYS_INLINE Dd two_square(double a)
-{
-    const double p = a * a;
-    double ah, al;
-    split(a, ah, al);
-    const double e = ((ah * ah - p) + (ah + ah) * al) + al * al;
-    return {p, e};
-}
-
 // Horner's scheme, highest coefficient first.
 template <std::size_t N>
 TAVREL_ALWAYS_INLINE double horner(const double (&c)[N], double z)
