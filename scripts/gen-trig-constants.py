@@ -189,23 +189,36 @@ def two_over_pi_words():
     return words
 
 
+def head26(x):
+    """x rounded to the nearest number of 26 significant bits: a product of two such heads
+    is exact in double."""
+    with mp.workprec(26):
+        return float(+x)
+
+
 def taylor_table(fn, count):
-    """Rows a0 hi, a0 lo, a1 hi, a1 lo, a2..a8: the Taylor coefficients of fn at i/256 for
-    i = 0..count-1, with the largest share of the terms from a2 on in fn, the truncation
+    """Rows a0 hi, a0 lo, a1 head, a1 rest, a2..a8: the Taylor coefficients of fn at i/256
+    for i = 0..count-1 (a0 as a double-double, a1 as its 26-bit head and the double nearest
+    to the rest), with the largest share of the terms from a2 on in fn, the truncation
     error, both relative to fn(c + d) over |d| <= 2^-9 (1 + 2^-20), c + d > 0, sampled
-    densely, and the smallest |a2| / |a3 d| for i >= 1 and the largest |z R| / |a2 + a3 d|
-    (R the terms from a4 on, divided by d^4), which the kernel's bound uses."""
+    densely, and the smallest |a2| / |a3 d| for i >= 1, the largest |z R| / |a2 + a3 d| (R
+    the terms from a4 on, divided by d^4), the largest z (|a4| + |a5 d| + ...) / |a2 + a3 d|,
+    and the largest effect of a low part yl <= 2^-51 y that the kernel leaves out, (|a1 rest|
+    + |T'(d) - (2 a2 + 3 a3 d) d|) 2^-51 y / fn(c + d), which the kernel's bound uses."""
     rows = []
     tail_share = mpf(0)
     trunc = mpf(0)
     ratio = mpf(10) ** 9
     rest_share = mpf(0)
+    abs_share = mpf(0)
+    yl_share = mpf(0)
     dmax = mpf(2) ** -9 * (1 + mpf(2) ** -20)
     for i in range(count):
         c = mpf(i) / TAYLOR_STEPS
         a = mpmath.taylor(fn, c, TAYLOR_DEGREE + 1)
         a0h, a0l = dd(a[0])
-        a1h, a1l = dd(a[1])
+        a1h = head26(a[1])
+        a1l = rnd(a[1] - mpf(a1h))
         rows.append([a0h, a0l, a1h, a1l] + [rnd(a[k]) for k in range(2, TAYLOR_DEGREE + 1)])
         if i >= 1:
             ratio = min(ratio, abs(a[2]) / (abs(a[3]) * dmax))
@@ -221,15 +234,22 @@ def taylor_table(fn, count):
             if d != 0:
                 rest = sum(a[k] * d ** (k - 2) for k in range(4, TAYLOR_DEGREE + 1))
                 rest_share = max(rest_share, abs(rest) / abs(a[2] + a[3] * d))
-    return rows, tail_share, trunc, ratio, rest_share
+                absolute = sum(abs(a[k] * d ** (k - 2)) for k in range(4, TAYLOR_DEGREE + 1))
+                abs_share = max(abs_share, absolute / abs(a[2] + a[3] * d))
+            dropped = sum(k * a[k] * d ** (k - 1) for k in range(4, TAYLOR_DEGREE + 1))
+            left = (abs(mpf(rows[-1][3])) + abs(dropped)) * mpf(2) ** -51 * (c + d)
+            yl_share = max(yl_share, left / f)
+    return rows, tail_share, trunc, ratio, rest_share, abs_share, yl_share
 
 
 def write_taylor(out, name, fn_name, fn, count):
-    rows, share, trunc, ratio, rest = taylor_table(fn, count)
-    out.append(f"// {fn_name}(c + d) = a0 + a1 d + ... + a{TAYLOR_DEGREE} d^{TAYLOR_DEGREE} at c = i/{TAYLOR_STEPS}, i = 0..{count - 1}: a0 and a1")
-    out.append(f"// as hi + lo, then a2..a{TAYLOR_DEGREE}. Sampled over |d| <= 2^-9 (1 + 2^-20), c + d > 0: the terms from")
-    out.append(f"// a2 on stay below 2^{float(mpmath.log(share, 2)):.2f} {fn_name}(c + d), the truncation below 2^{float(mpmath.log(trunc, 2)):.1f} {fn_name}(c + d);")
-    out.append(f"// |a2| >= {float(ratio):.2f} |a3 d| for i >= 1, and d^2 (a4 + a5 d + ...) < 2^{float(mpmath.log(rest, 2)):.2f} |a2 + a3 d|.")
+    rows, share, trunc, ratio, rest, absolute, yl = taylor_table(fn, count)
+    out.append(f"// {fn_name}(c + d) = a0 + a1 d + ... + a{TAYLOR_DEGREE} d^{TAYLOR_DEGREE} at c = i/{TAYLOR_STEPS}, i = 0..{count - 1}: a0 as hi + lo, a1 as")
+    out.append(f"// its 26-bit head + the rest, then a2..a{TAYLOR_DEGREE}. Sampled over |d| <= 2^-9 (1 + 2^-20), c + d > 0: the")
+    out.append(f"// terms from a2 on stay below 2^{float(mpmath.log(share, 2)):.2f} {fn_name}(c + d), the truncation below 2^{float(mpmath.log(trunc, 2)):.1f} {fn_name}(c + d);")
+    out.append(f"// |a2| >= {float(ratio):.2f} |a3 d| for i >= 1, d^2 (a4 + a5 d + ...) < 2^{float(mpmath.log(rest, 2)):.2f} |a2 + a3 d| and")
+    out.append(f"// d^2 (|a4| + |a5 d| + ...) < 2^{float(mpmath.log(absolute, 2)):.2f} |a2 + a3 d|; what the kernel leaves out of a low part")
+    out.append(f"// yl <= 2^-51 (c + d), (|a1 rest| + |4 a4 d^3 + 5 a5 d^4 + ...|) yl, < 2^{float(mpmath.log(yl, 2)):.2f} {fn_name}(c + d).")
     out.append(f"constexpr double {name}[][{TAYLOR_DEGREE + 3}] = {{")
     for row in rows:
         out.append("    {" + ", ".join(hexf(v) for v in row) + "},")

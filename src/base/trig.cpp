@@ -18,8 +18,8 @@
 //    Rounding to nearest is monotonic, so when the two sides agree every value of
 //    [hi + lo - e, hi + lo + e], the exact f among them, has that rounding. The two inner
 //    sums are rounded themselves: |fl(lo +- e) - (lo +- e)| <= u (|lo| + e) <= u (2^-53 |hi|
-//    + e), which the bounds below absorb by carrying a margin of at least 2^-37.9 e (every
-//    e is at least 2^-68.01 |hi|). sin and cos skip the last normalisation: their lo is up
+//    + e), which the bounds below absorb by carrying a margin of at least 2^-37.5 e (every
+//    e is at least 2^-68.42 |hi|). sin and cos skip the last normalisation: their lo is up
 //    to 2^-18.4 |hi + lo|, and their bound carries the rounding of lo +- e, 2^-71.4 |f|,
 //    itself. The bounds make the test fail for about one argument in 2^13 to 2^15.
 // 2. Only then the accurate phase runs: fixed-point numbers of n 64-bit words (one integer
@@ -72,17 +72,23 @@
 //   e = 2^-68 |A + B hi| + 2^-102 (see sin_cos).
 //
 // atan2: the special cases of Annex F first. Then with n = min(|x|, |y|) and d = max,
-// scaled together by a power of two into a safe range, n/d = ah + al to 2^-102 with one
-// division, and theta = atan(n/d) in [0, pi/4] from the Taylor polynomial of atan at the
-// nearest i/256 (atan_kernel and taylor_kernel, bound 2^-67.4 relative); the result is
-// theta, pi/2 - theta, pi/2 + theta or pi - theta by the octant, each at least theta, so
-// the relative bound carries over: with the margin of the rounding test and the roundings
-// of the last additions (below 2^-100), e = 2^-67 |hi|.
+// scaled together by a power of two into a safe range, n/d = ah + al to 2^-102.3 with one
+// division and an exact residual from split products (atan_kernel), and theta = atan(n/d)
+// in [0, pi/4] from the Taylor polynomial of atan at the nearest i/256 (taylor_kernel, bound
+// 2^-67.49 relative); the result is theta, pi/2 - theta, pi/2 + theta or pi - theta by the
+// octant (read from a table, not branched on), each at least theta, so the relative bound
+// carries over: with the last additions, 2^-67.29, and e = 2^-67 |hi|.
 //
 // asin: for |x| <= 1/2 the Taylor polynomial of asin at the nearest i/256 (taylor_kernel,
-// 2^-68.4 relative); above, asin |x| = pi/2 - 2 asin t with t = sqrt((1 - |x|)/2) in
-// double-double, t <= 1/2, through the same kernel (2 asin t <= pi/2 - 2 asin t, so the
-// error relative to the result at most doubles): e = 2^-67 |hi| for both.
+// 2^-68.48 relative): e = 2^-68.415 |hi|; above, asin |x| = pi/2 - 2 asin t with t =
+// sqrt((1 - |x|)/2) in double-double, t <= 1/2, through the same kernel (2 asin t <= pi/2 -
+// 2 asin t, so the error relative to the result at most doubles; with the last additions
+// 2^-67.28): e = 2^-67 |hi|.
+//
+// The kernels make their products exact without Dekker's two_prod where they can: a double
+// whose low 27 significand bits are cleared (high_half, one bitwise and) has 26 bits, so
+// the product of two such heads, or of a head by a 27-bit rest, is exact; the tables keep
+// each a1 as its 26-bit head and the rest.
 //
 // The accurate phases: sin and cos reduce x modulo pi/2 as reduce_large does, with a
 // window of F + 128 bits of 2/pi and pi/2 in fixed point, then sum the Taylor series of sin
@@ -93,6 +99,7 @@
 // after a few terms; asin x = atan2(x, sqrt(1 - x^2)) with the square root exact to the
 // last bit of the fixed point. Each step's error is stated where it is computed.
 
+#include <algorithm>
 #include <atomic>
 #include <cfloat>
 #include <cmath>
@@ -162,15 +169,6 @@ TAVREL_ALWAYS_INLINE Dd two_prod(double a, double b)
     split(a, ah, al);
     split(b, bh, bl);
     const double e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
-    return {p, e};
-}
-
-TAVREL_ALWAYS_INLINE Dd two_square(double a)
-{
-    const double p = a * a;
-    double ah, al;
-    split(a, ah, al);
-    const double e = ((ah * ah - p) + (ah + ah) * al) + al * al;
     return {p, e};
 }
 
@@ -495,32 +493,52 @@ TAVREL_ALWAYS_INLINE Reduced reduce_short(double x)
 static_assert(std::size(kAsinTable) == kTaylorSteps / 2 + 1, "asin at i/256 for i = 0..128");
 static_assert(std::size(kAtanTable) == kTaylorSteps + 1, "atan at i/256 for i = 0..256");
 
+// a = hi + lo with hi = a with its low 27 significand bits cleared (26 significant bits)
+// and lo = a - hi, exact (Sterbenz), with at most 27 significant bits, the sign of a and
+// |lo| < 2^-25 |hi|: one bitwise and where split needs four operations. A product of two
+// such heads, or of a head by a double of 27 significant bits, is exact.
+TAVREL_ALWAYS_INLINE void head_split(double a, double& hi, double& lo)
+{
+    hi = high_half(a);
+    lo = a - hi;
+}
+
 // g(y) for g = asin (2^-27 <= y <= 1/2) or atan (2^-61 <= y <= 1 + 2^-51), from the table of
 // g's Taylor polynomials at i/256, y = yh + yl with |yl| <= 2^-51 yh, as hi + lo with
-// |lo| <= ulp(hi) / 2.
+// |lo| <= 1.02 S f (below): not normalised, the callers' last fast_two_sum does that.
 //
-// Error bound, relative to f = g(y). With c = i/256 the nearest to yh and d = y - c =
-// dh + yl (dh = yh - c exact: Sterbenz, c <= 2 yh for i >= 1), f = a0 + a1 d + T(d) with
-// T = a2 d^2 + ... + a8 d^8 the Taylor polynomial of the table row (|d| <= 2^-9 (1 +
-// 2^-20)). scripts/gen-trig-constants.py samples each table densely and states beside it:
-// the truncation below 2^-77.0 f (asin) and 2^-75.2 f (atan), |T| below S f with S =
-// 2^-18.26 (asin) and 2^-17.26 (atan), |a2| >= 6 |a3 d| for i >= 1 and the rest of T,
-// d^2 (a4 + a5 d + ...), below 2^-17.3 |a2 + a3 d|; twice these sampled figures are taken
-// as the bounds. Then
-//   - a0 + a1h dh: two_prod and fast_two_sum, exact (a0 = g(c) >= 0.78 c >= 2^-8.4 >
-//     |a1h dh|, a1 = g'(c) <= 1.155, or a0 = 0);
-//   - small: a0 lo + the error of a1h dh + a1 lo dh + a1h yl, and the first-order effect of
-//     yl on T, (2 a2 + 3 a3 dh) dh yl: each below 2^-50 f (y <= 1.28 f), their roundings
-//     below 2^-100 f; what remains of yl (a1 lo yl, a2 yl^2, 4 a4 dh^3 yl, ...) is below
-//     2^-76 f;
-//   - T = z (P + z R) by Estrin's scheme, z = dh^2, P = a2 + a3 dh: for i >= 1, P stays
-//     above 5/6 |a2| and carries 2 u of relative error (a2 rounded 0.5 u, the sum u, the
-//     product a3 dh 0.2 u, all scaled by 6/5), z R (below 2^-16.3 |P|) adds less than 0.1 u;
-//     for i = 0 (a2 = 0 for these odd functions, P = a3 dh) the same holds; z, the sum
-//     P + z R and the last product add 3 u: 5 u S f in all;
-//   - the sums: small + T and then s.lo + tail, partial sums below 1.01 S f: 2 u S f.
-// Total 7 u S + 2^-75 (asin: 2^-76; the yl remains) + 2^-100: below 2^-68.4 f for asin and
-// 2^-67.4 f for atan.
+// Error bound, relative to f = g(y), u = 2^-53. With c = i/256 the nearest to yh, dh = yh - c
+// is exact (Sterbenz: c/2 <= yh <= 2 c for i >= 1; dh = yh for i = 0), |dh| <= 2^-9 (1 +
+// 2^-20), d = y - c = dh + yl and f = a0 + a1 d + T(d) + tau with T = a2 d^2 + ... + a8 d^8.
+// scripts/gen-trig-constants.py samples each table densely (the ends of the range included)
+// and states beside it: |T| < S f with S = 2^-18.26 (asin) and 2^-17.26 (atan); the
+// truncation tau, taken at twice its figure: 2^-76 f (asin), 2^-74.2 f (atan); |a2| >= 6
+// |a3 d| for i >= 1; rho = d^2 (|a4| + |a5 d| + ...) / |a2 + a3 d| < 2^-17.3; and what this
+// kernel leaves out of yl (a1 rest yl, 4 a4 dh^3 yl, ...): below 2^-76 f. With |d| <= y
+// (1 + 2^-20) (for i >= 1, y >= c - 2^-9 >= |d|), y <= 1.28 f (atan; asin y >= y) and
+// a1 = g'(c) <= 1 (atan), 1.155 (asin), |a1 d| and |a1 dh| stay below 1.28 f (1 + 2^-19).
+//   - s = a0 hi + a1 head * dhh: the product of two 26-bit heads is exact, and so is
+//     fast_two_sum (a0 = g(c) >= 0.78 c >= 2^-8.36 > 1.155 (1 + 2^-26) 2^-9 >= |a1 head dh|
+//     for i >= 1; a0 = 0 for i = 0).
+//   - small = (a0 lo + a1 head (dhl + yl)) + (a1 rest dh + G yl) holds the rest of a0 + a1 d
+//     and, with G = (2 a2 + 3 a3 dh) dh, the first-order effect of yl on T. Its terms are
+//     below 2^-52 f, M = 2^-24.64 f (|dhl| < 2^-25 |dh|), 2^-25.64 f (|a1 rest| <= 2^-26 a1)
+//     and 2^-59.9 f (|G| <= 2^-9.3, |a2| < 0.39, |a3| < 0.52); the roundings: dhl + yl, the
+//     product and the sum with a0 lo, 3 u M; a1 rest dh and its sum, 2 u 2^-25.64 f; the
+//     last sum, u 2^-24.06 f; G yl's own, below 2^-110 f: 2^-75.18 f in all. Left out: the
+//     yl remains (2^-76 f), a1 beyond head + rest (2^-79 a1 |d| <= 2^-78.6 f), a0 beyond
+//     hi + lo (2^-105 f) and yl^2 T'' (2^-102 f).
+//   - T = z P + z2 R by Estrin's scheme, z = dh^2, z2 = z^2, P = a2 + a3 dh and R the rest:
+//     P carries 2.61 u of relative error (a2 rounded, u |a2| <= 1.2 u |P|; a3 rounded and
+//     its product, 2 u |a3 dh| <= 0.4 u |P|; the sum, u), 2 u for i = 0 (a2 = 0 for these
+//     odd functions, P = a3 dh); z and z P add 2 u: z P is within 4.62 u of dh^2 (a2 + a3
+//     dh). z2 R is below rho |z P| and carries 9 u (z2 3 u; the five operations of R at most
+//     5 u of the sum of its terms' magnitudes; the product u): 0.001 u |z P|. With |T| >=
+//     (1 - rho) |z P| and the last sum (u): |T - T(dh)| <= 5.64 u S f.
+//   - lo = (s.lo + small) + T: the first sum below 1.01 u f + 2^-24.06 f (rounding 2^-77 f),
+//     the second below 1.02 S f (rounding 1.02 u S f).
+// Total 6.66 u S + 2^-75.18 + 2^-77 + 2^-76 + 2^-78.6 + tau: below 2^-68.48 f for asin and
+// 2^-67.49 f for atan.
 template <std::size_t N>
 TAVREL_ALWAYS_INLINE Dd taylor_kernel(const double (&table)[N][11], double yh, double yl)
 {
@@ -528,30 +546,38 @@ TAVREL_ALWAYS_INLINE Dd taylor_kernel(const double (&table)[N][11], double yh, d
     const double m = yh * kTaylorSteps + kRound;
     const double* a = table[static_cast<unsigned>(bits_of(m)) & 511u];
     const double dh = yh - (m - kRound) * (1.0 / kTaylorSteps);  // exact
-    const Dd p = two_prod(a[2], dh);
-    const Dd s = fast_two_sum(a[0], p.hi);
-    const double z = dh * dh;
-    const double lead = a[4] + a[5] * dh;  // a2 + a3 d
-    const double rest = (a[6] + a[7] * dh) + z * ((a[8] + a[9] * dh) + z * a[10]);
-    const double t = z * (lead + z * rest);
-    const double small = ((a[1] + p.lo) + (a[3] * dh + a[2] * yl)) +
-                         ((2.0 * a[4] + 3.0 * a[5] * dh) * dh) * yl;
-    return fast_two_sum(s.hi, s.lo + (small + t));
+    double dhh, dhl;
+    head_split(dh, dhh, dhl);
+    const Dd s = fast_two_sum(a[0], a[2] * dhh);  // exact
+    const double z = dh * dh, z2 = z * z;
+    const double p = a[4] + a[5] * dh;  // a2 + a3 d
+    const double r = ((a[6] + a[7] * dh) + z2 * a[10]) + z * (a[8] + a[9] * dh);
+    const double t = z * p + z2 * r;
+    const double small = (a[1] + a[2] * (dhl + yl)) +
+                         (a[3] * dh + ((a[4] + a[4] + 3.0 * a[5] * dh) * dh) * yl);
+    return {s.hi, (s.lo + small) + t};
 }
 static_assert(kTaylorSteps == 256 && std::size(kAtanTable) < 512, "the index is the low bits");
 
-// theta = atan(n/d) in [0, pi/4] as hi + lo, for 0 < n <= d with n >= 2^-60 d, both scaled
-// so that no product or error term below overflows or underflows. n/d = ah + al with one
-// division: ah = n (1/d) (within 2 ulp), its residual n - ah d exact up to the rounding of
-// the last subtraction (n - e.hi is exact, Sterbenz), times 1/d: |n/d - ah - al| <=
-// 2^-102 n/d, which moves theta by no more than 2^-102 of it.
+// theta = atan(n/d) in [0, pi/4] as the kernel's hi + lo, for 0 < n <= d with n >= 2^-60 d,
+// both scaled so that no product or error term below overflows or underflows. n/d = ah + al
+// with one division: ah = n (1/d), |rho| = |n - ah d| <= 2.1 u n. With ah = a1 + a2 (heads:
+// a1 of 26 bits, 0 <= a2 < 2^-25 a1) and d = d1 + d2 (Veltkamp's split: 26 bits each,
+// |d2| <= 2^-26 d), ah in [2^p, 2^(p+1)), d in [2^q, 2^(q+1)) and n >= 2^(p+q-1), the four
+// products are exact and so are the first three subtractions: n - a1 d1 is a multiple of
+// 2^(p+q-53) below 2^(p+q-23); less a2 d1 (rho + ah d2), a multiple of 2^(p+q-77) below
+// 2^(p+q-24); less a1 d2 (rho + a2 d2), below 2^(p+q-49). The last one and the product by
+// 1/d are rounded: |ah + al - n/d| <= 3.01 u |rho| / d <= 2^-102.3 n/d, which moves theta by
+// no more than 2^-102.3 of it.
 TAVREL_ALWAYS_INLINE Dd atan_kernel(double n, double d)
 {
     const double inv_d = 1.0 / d;
     const double ah = n * inv_d;
-    const Dd e = two_prod(ah, d);
-    const double al = ((n - e.hi) - e.lo) * inv_d;
-    return taylor_kernel(kAtanTable, ah, al);
+    double a1, a2, d1, d2;
+    head_split(ah, a1, a2);
+    split(d, d1, d2);
+    const double rho = (((n - a1 * d1) - a2 * d1) - a1 * d2) - a2 * d2;
+    return taylor_kernel(kAtanTable, ah, rho * inv_d);
 }
 
 // atan(n/d) correctly rounded for 0 < n < 2^-60 d (see the notes: it rounds as n/d does,
@@ -1278,6 +1304,18 @@ double sin_cos(double x, bool force_accurate)
     return sin_cos_accurate(x, kCos);
 }
 
+// asin |x| = base + scale F: F = asin |x| for |x| <= 1/2, pi/2 - 2 asin t above; with the
+// bound of the rounding test, relative to the result.
+struct AsinForm {
+    double hi, lo;  // base
+    double scale;
+    double bound;
+};
+constexpr AsinForm kAsinForms[2] = {
+    {0.0, 0.0, 1.0, 0x1.8p-69},
+    {kPio2Dd[0], kPio2Dd[1], -2.0, 0x1p-67},
+};
+
 double asin_impl(double x, bool force_accurate)
 {
     const double ax = std::fabs(x);
@@ -1287,29 +1325,50 @@ double asin_impl(double x, bool force_accurate)
         return x;  // see the notes
     if (ax == 1.0)
         return std::copysign(kPio2Dd[0], x);
-    Dd r;
-    if (ax <= 0.5) {
-        r = taylor_kernel(kAsinTable, ax, 0.0);
-    } else {
-        // asin |x| = pi/2 - 2 asin t, t = sqrt(u), u = (1 - |x|)/2 exact, t = th + tl with
-        // the exact residual u - th^2 (a double for a correctly rounded th): relative error
-        // 2^-105, which moves asin t by less than 2^-104 of it. The kernel's 2^-68.4 F
-        // (F = asin t <= pi/6) becomes 2^-67.4 F in pi/2 - 2 F >= F, to which the last
-        // additions add 2^-104: e = 2^-67 |hi| covers both with the margins, as it covers
-        // the kernel's 2^-68.4 for |x| <= 1/2.
+    // |x| <= 1/2: the kernel at |x| (2^-68.48 relative), the bound 2^-68.415 |hi| covering
+    // it with the margins of the notes. Above: asin |x| = pi/2 - 2 F, F = asin t, t =
+    // sqrt(u), u = (1 - |x|)/2 exact, t = th + tl (below), F = the kernel's hi + lo <= pi/6.
+    // pi/2 - 2 F >= F, so the kernel's error at most doubles relative to the result:
+    // 2^-67.48; the last sum (u 2 |lo| <= 2.04 u S F, below) and pi/2's own (2^-104) bring it
+    // to 2^-67.28, under the bound 2^-67 |hi|. The branch stays: both sides in every call
+    // cost more than the half of the calls that mispredict it.
+    //
+    // tl: with th in [2^e, 2^(e+1)) split into heads t1 (26 bits) + t2 (0 <= t2 < 2^-25 t1),
+    // t1^2 and 2 t1 t2 are exact, and so are u - t1^2 (a multiple of 2^(2e-53) below
+    // 2^(2e-22)) and its difference with 2 t1 t2 ((u - th^2) + t2^2, a multiple of 2^(2e-76)
+    // below 2^(2e-49)); t2^2 and the last subtraction are rounded (2^-103 th^2, 2^-105 th^2),
+    // as is the division: |th + tl - t| <= 2^-103 t, which moves asin t by no more.
+    double yh = ax, yl = 0.0;
+    const bool big = ax > 0.5;
+    if (big) {
         const double u = 0.5 * (1.0 - ax);
-        const double th = std::sqrt(u);
-        const Dd q = two_square(th);
-        const double tl = ((u - q.hi) - q.lo) / (th + th);
-        const Dd f = taylor_kernel(kAsinTable, th, tl);
-        const Dd w = fast_two_sum(kPio2Dd[0], -2.0 * f.hi);  // pi/2 > 2 F
-        r = fast_two_sum(w.hi, w.lo + (kPio2Dd[1] - 2.0 * f.lo));
+        yh = std::sqrt(u);
+        double t1, t2;
+        head_split(yh, t1, t2);
+        yl = (((u - t1 * t1) - (t1 + t1) * t2) - t2 * t2) / (yh + yh);
     }
+    const AsinForm& form = kAsinForms[big ? 1 : 0];
+    const Dd f = taylor_kernel(kAsinTable, yh, yl);
+    // form.hi (0 or pi/2) is 0 or above 2 |f.hi|: exact; then the rounded sums, below.
+    const Dd s = fast_two_sum(form.hi, form.scale * f.hi);
+    const Dd r = fast_two_sum(s.hi, (s.lo + form.lo) + form.scale * f.lo);
     double out;
-    if (rounds_to(r.hi, r.lo, 0x1p-67 * r.hi, out) && !force_accurate)
+    if (rounds_to(r.hi, r.lo, form.bound * r.hi, out) && !force_accurate)
         return std::copysign(out, x);
     return asin_accurate(x, r.hi, r.lo);
 }
+
+// The octants of atan2 by (|y| > |x|, x < 0): the result is base + sign * atan(n/d).
+struct Octant {
+    double hi, lo;  // base
+    double sign;
+};
+constexpr Octant kOctants[4] = {
+    {0.0, 0.0, 1.0},                 // |y| <= |x|, x > 0: theta
+    {kPiDd[0], kPiDd[1], -1.0},      // |y| <= |x|, x < 0: pi - theta
+    {kPio2Dd[0], kPio2Dd[1], -1.0},  // |y| > |x|, x > 0: pi/2 - theta
+    {kPio2Dd[0], kPio2Dd[1], 1.0},   // |y| > |x|, x < 0: pi/2 + theta
+};
 
 double atan2_impl(double y, double x, bool force_accurate)
 {
@@ -1329,14 +1388,16 @@ double atan2_impl(double y, double x, bool force_accurate)
     if (ay == kInf)
         return std::copysign(kPio2Dd[0], y);
 
-    // theta = atan(n / d) in [0, pi/4], and the result base + sign * theta.
-    const bool swap = ay > ax;
-    double n = swap ? ax : ay;
-    double d = swap ? ay : ax;
-    const double sign = swap != x_negative ? -1.0 : 1.0;
+    // theta = atan(n / d) in [0, pi/4], and the result base + sign * theta. The octant is
+    // read from a table rather than branched on: it is as random as the arguments.
+    const unsigned octant = (ay > ax ? 2u : 0u) | (x_negative ? 1u : 0u);
+    double n = std::min(ax, ay);
+    double d = std::max(ax, ay);
+    const Octant& oct = kOctants[octant];
+    const double sign = oct.sign;
     Dd theta;
     if (n < d * 0x1p-60) {
-        if (!swap && !x_negative)
+        if (octant == 0)
             return std::copysign(tiny_atan(n, d), y);
         // Beside pi/2 or pi, atan(q) = q (1 - q^2/3 ...) is q to 2^-120: q rounded (it may
         // underflow, by less than 2^-1074) is within 2^-110 of the result.
@@ -1353,13 +1414,16 @@ double atan2_impl(double y, double x, bool force_accurate)
         }
         theta = atan_kernel(n, d);
     }
-    const Dd base = swap ? Dd{kPio2Dd[0], kPio2Dd[1]}
-                         : (x_negative ? Dd{kPiDd[0], kPiDd[1]} : Dd{0.0, 0.0});
-    const Dd s = fast_two_sum(base.hi, sign * theta.hi);  // base is 0 or at least pi/2 >= theta
-    const Dd r = fast_two_sum(s.hi, s.lo + (base.lo + sign * theta.lo));
+    // base is 0 or at least pi/2 > |theta.hi|: exact. Then (s.lo + base lo), below 2^-51
+    // |r| (rounding 2^-104 |r|), plus theta's lo (|lo| <= 1.02 S theta): u 1.02 S theta.
+    // With the kernel's 2^-67.49 theta, the quotient's 2^-102.3 and base's own (2^-105 |r|),
+    // and |r| >= theta: 2^-67.29 |r|, under the bound 2^-67 |hi|.
+    const Dd s = fast_two_sum(oct.hi, sign * theta.hi);
+    const Dd r = fast_two_sum(s.hi, (s.lo + oct.lo) + sign * theta.lo);
     double out;
     if (rounds_to(r.hi, r.lo, 0x1p-67 * r.hi, out) && !force_accurate)
         return std::copysign(out, y);
+    theta = fast_two_sum(theta.hi, theta.lo);
     return atan2_accurate(y, x, theta.hi, theta.lo);
 }
 
