@@ -71,13 +71,15 @@
 //   2^-68.6 relative. With the reduction and the test's own rounding the fast bound is
 //   e = 2^-68 |A + B hi| + 2^-102 (see sin_cos).
 //
-// atan2: the special cases of Annex F first. Then with n = min(|x|, |y|) and d = max,
+// atan2: one integer test of the exponents lets the usual arguments through; the others
+// meet the special cases of Annex F first. Then with n = min(|x|, |y|) and d = max,
 // scaled together by a power of two into a safe range, n/d = ah + al to 2^-102.3 with one
 // division and an exact residual from split products (atan_kernel), and theta = atan(n/d)
 // in [0, pi/4] from the Taylor polynomial of atan at the nearest i/256 (taylor_kernel, bound
 // 2^-67.49 relative); the result is theta, pi/2 - theta, pi/2 + theta or pi - theta by the
 // octant (read from a table, not branched on), each at least theta, so the relative bound
-// carries over: with the last additions, 2^-67.29, and e = 2^-67 |hi|.
+// carries over: with the last additions and the test's rounding of its unnormalised lo,
+// 2^-67.11, and e = 2^-67 |hi|.
 //
 // asin: for |x| <= 1/2 the Taylor polynomial of asin at the nearest i/256 (taylor_kernel,
 // 2^-68.48 relative): e = 2^-68.415 |hi|; above, asin |x| = pi/2 - 2 asin t with t =
@@ -1370,7 +1372,29 @@ constexpr Octant kOctants[4] = {
     {kPio2Dd[0], kPio2Dd[1], 1.0},   // |y| > |x|, x < 0: pi/2 + theta
 };
 
-double atan2_impl(double y, double x, bool force_accurate)
+// The result base + sign theta of the octant, rounded, or the accurate phase when the
+// fast bound does not decide. base is 0 or at least pi/2 > |theta.hi|: exact. Then
+// (s.lo + base lo), below 2^-51 |r| (rounding 2^-104 |r|), plus theta's lo (|lo| <= 1.02 S
+// theta): u 1.02 S theta. The last sum is not normalised: lo <= 2^-17.2 |r|, and the
+// rounding test's lo +- e adds u (|lo| + e) <= 2^-70.2 |r|. With the kernel's 2^-67.49
+// theta, the quotient's 2^-102.3 and base's own (2^-105 |r|), and |r| >= theta: 2^-67.11
+// |r|, under the bound 2^-67 |s.hi| (|r| <= |s.hi| (1 + 2^-17)).
+TAVREL_ALWAYS_INLINE double atan2_finish(double y, double x, unsigned octant, Dd theta,
+                                         bool force_accurate)
+{
+    const Octant& oct = kOctants[octant];
+    const Dd s = fast_two_sum(oct.hi, oct.sign * theta.hi);
+    const double lo = (s.lo + oct.lo) + oct.sign * theta.lo;
+    double out;
+    if (rounds_to(s.hi, lo, 0x1p-67 * s.hi, out) && !force_accurate)
+        return std::copysign(out, y);
+    theta = fast_two_sum(theta.hi, theta.lo);
+    return atan2_accurate(y, x, theta.hi, theta.lo);
+}
+
+// Every argument but the usual ones (see atan2_impl): NaNs, zeros and infinities by Annex
+// F, ratios below 2^-58, and operands outside [2^-500, 2^500).
+TAVREL_NOINLINE double atan2_unusual(double y, double x, bool force_accurate)
 {
     if (y != y || x != x)
         return x + y;
@@ -1379,7 +1403,7 @@ double atan2_impl(double y, double x, bool force_accurate)
         return std::copysign(x_negative ? kPiDd[0] : 0.0, y);
     if (x == 0.0)
         return std::copysign(kPio2Dd[0], y);
-    double ay = std::fabs(y), ax = std::fabs(x);
+    const double ay = std::fabs(y), ax = std::fabs(x);
     if (ax == kInf) {
         if (ay == kInf)
             return std::copysign(x_negative ? k3Pio4Dd[0] : kPio4Dd[0], y);
@@ -1388,13 +1412,10 @@ double atan2_impl(double y, double x, bool force_accurate)
     if (ay == kInf)
         return std::copysign(kPio2Dd[0], y);
 
-    // theta = atan(n / d) in [0, pi/4], and the result base + sign * theta. The octant is
-    // read from a table rather than branched on: it is as random as the arguments.
+    // theta = atan(n / d) in [0, pi/4], and the result base + sign * theta.
     const unsigned octant = (ay > ax ? 2u : 0u) | (x_negative ? 1u : 0u);
     double n = std::min(ax, ay);
     double d = std::max(ax, ay);
-    const Octant& oct = kOctants[octant];
-    const double sign = oct.sign;
     Dd theta;
     if (n < d * 0x1p-60) {
         if (octant == 0)
@@ -1414,17 +1435,26 @@ double atan2_impl(double y, double x, bool force_accurate)
         }
         theta = atan_kernel(n, d);
     }
-    // base is 0 or at least pi/2 > |theta.hi|: exact. Then (s.lo + base lo), below 2^-51
-    // |r| (rounding 2^-104 |r|), plus theta's lo (|lo| <= 1.02 S theta): u 1.02 S theta.
-    // With the kernel's 2^-67.49 theta, the quotient's 2^-102.3 and base's own (2^-105 |r|),
-    // and |r| >= theta: 2^-67.29 |r|, under the bound 2^-67 |hi|.
-    const Dd s = fast_two_sum(oct.hi, sign * theta.hi);
-    const Dd r = fast_two_sum(s.hi, (s.lo + oct.lo) + sign * theta.lo);
-    double out;
-    if (rounds_to(r.hi, r.lo, 0x1p-67 * r.hi, out) && !force_accurate)
-        return std::copysign(out, y);
-    theta = fast_two_sum(theta.hi, theta.lo);
-    return atan2_accurate(y, x, theta.hi, theta.lo);
+    return atan2_finish(y, x, octant, theta, force_accurate);
+}
+
+double atan2_impl(double y, double x, bool force_accurate)
+{
+    // The usual arguments pass one integer test of their exponents: both in [2^-500,
+    // 2^500) (so nothing below needs scaling, and no NaN, zero or infinity is among them)
+    // and within 58 of each other (n/d > 2^-59). The bits of |y| and |x| order as the
+    // magnitudes do. The octant is read from a table rather than branched on: it is as
+    // random as the arguments.
+    constexpr std::uint64_t kAbs = ~(std::uint64_t{1} << 63);
+    constexpr std::uint64_t kLow = 1023 - 500, kSpan = 999, kApart = 58;
+    const std::uint64_t uy = bits_of(y) & kAbs, ux = bits_of(x) & kAbs;
+    const std::uint64_t ey = uy >> 52, ex = ux >> 52;
+    if (ey - kLow > kSpan || ex - kLow > kSpan || ey - ex + kApart > 2 * kApart)
+        return atan2_unusual(y, x, force_accurate);
+    const double ay = std::fabs(y), ax = std::fabs(x);
+    const unsigned octant = (uy > ux ? 2u : 0u) | static_cast<unsigned>(bits_of(x) >> 63);
+    const Dd theta = atan_kernel(std::min(ax, ay), std::max(ax, ay));
+    return atan2_finish(y, x, octant, theta, force_accurate);
 }
 
 }  // namespace
