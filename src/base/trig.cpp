@@ -1318,15 +1318,28 @@ constexpr AsinForm kAsinForms[2] = {
     {kPio2Dd[0], kPio2Dd[1], -2.0, 0x1p-67},
 };
 
-double asin_impl(double x, bool force_accurate)
+// asin of everything but 2^-26 <= |x| < 1: NaN for |x| > 1, infinities and NaN; x for
+// tiny x (see the notes); +-pi/2 for +-1.
+TAVREL_NOINLINE double asin_unusual(double x)
 {
     const double ax = std::fabs(x);
     if (!(ax <= 1.0))
-        return (x - x) / (x - x);  // NaN for |x| > 1, infinities and NaN
+        return (x - x) / (x - x);
     if (ax < 0x1p-26)
-        return x;  // see the notes
-    if (ax == 1.0)
-        return std::copysign(kPio2Dd[0], x);
+        return x;
+    return std::copysign(kPio2Dd[0], x);
+}
+
+double asin_impl(double x, bool force_accurate)
+{
+    // The usual arguments, 2^-26 <= |x| < 1, pass one integer test of the bits of |x|,
+    // which order as the magnitudes do.
+    constexpr std::uint64_t kTiny = std::uint64_t{1023 - 26} << 52,
+                            kOne = std::uint64_t{1023} << 52;
+    const std::uint64_t ux = bits_of(x) & ~(std::uint64_t{1} << 63);
+    if (ux - kTiny >= kOne - kTiny)
+        return asin_unusual(x);
+    const double ax = std::fabs(x);
     // |x| <= 1/2: the kernel at |x| (2^-68.48 relative), the bound 2^-68.415 |hi| covering
     // it with the margins of the notes. Above: asin |x| = pi/2 - 2 F, F = asin t, t =
     // sqrt(u), u = (1 - |x|)/2 exact, t = th + tl (below), F = the kernel's hi + lo <= pi/6.
@@ -1341,7 +1354,7 @@ double asin_impl(double x, bool force_accurate)
     // below 2^(2e-49)); t2^2 and the last subtraction are rounded (2^-103 th^2, 2^-105 th^2),
     // as is the division: |th + tl - t| <= 2^-103 t, which moves asin t by no more.
     double yh = ax, yl = 0.0;
-    const bool big = ax > 0.5;
+    const bool big = ux > (std::uint64_t{1022} << 52);  // |x| > 1/2
     if (big) {
         const double u = 0.5 * (1.0 - ax);
         yh = std::sqrt(u);
