@@ -1306,18 +1306,6 @@ double sin_cos(double x, bool force_accurate)
     return sin_cos_accurate(x, kCos);
 }
 
-// asin |x| = base + scale F: F = asin |x| for |x| <= 1/2, pi/2 - 2 asin t above; with the
-// bound of the rounding test, relative to the result.
-struct AsinForm {
-    double hi, lo;  // base
-    double scale;
-    double bound;
-};
-constexpr AsinForm kAsinForms[2] = {
-    {0.0, 0.0, 1.0, 0x1.8p-69},
-    {kPio2Dd[0], kPio2Dd[1], -2.0, 0x1p-67},
-};
-
 // asin of everything but 2^-26 <= |x| < 1: NaN for |x| > 1, infinities and NaN; x for
 // tiny x (see the notes); +-pi/2 for +-1.
 TAVREL_NOINLINE double asin_unusual(double x)
@@ -1362,13 +1350,21 @@ double asin_impl(double x, bool force_accurate)
         head_split(yh, t1, t2);
         yl = (((u - t1 * t1) - (t1 + t1) * t2) - t2 * t2) / (yh + yh);
     }
-    const AsinForm& form = kAsinForms[big ? 1 : 0];
     const Dd f = taylor_kernel(kAsinTable, yh, yl);
-    // form.hi (0 or pi/2) is 0 or above 2 |f.hi|: exact; then the rounded sums, below.
-    const Dd s = fast_two_sum(form.hi, form.scale * f.hi);
-    const Dd r = fast_two_sum(s.hi, (s.lo + form.lo) + form.scale * f.lo);
+    // The second test of big follows the first, which the branch predictor sees.
+    Dd r;
+    double bound;
+    if (big) {
+        // pi/2 is above 2 |f.hi|: exact; then the rounded sums, above.
+        const Dd s = fast_two_sum(kPio2Dd[0], -2.0 * f.hi);
+        r = fast_two_sum(s.hi, (s.lo + kPio2Dd[1]) - 2.0 * f.lo);
+        bound = 0x1p-67;
+    } else {
+        r = fast_two_sum(f.hi, f.lo);
+        bound = 0x1.8p-69;
+    }
     double out;
-    if (rounds_to(r.hi, r.lo, form.bound * r.hi, out) && !force_accurate)
+    if (rounds_to(r.hi, r.lo, bound * r.hi, out) && !force_accurate)
         return std::copysign(out, x);
     return asin_accurate(x, r.hi, r.lo);
 }
