@@ -668,34 +668,62 @@ Fixed abs_of(const Fixed& a)
     return r;
 }
 
-// a * b, truncated toward zero (error below one ulp); |a b| < 2^63.
+// The high and low 64 bits of a * b: the compiler's 128-bit product where it has one,
+// else mul_64x64 (the same bits either way).
+TAVREL_ALWAYS_INLINE void mul_wide(std::uint64_t a, std::uint64_t b, std::uint64_t& hi,
+                                   std::uint64_t& lo)
+{
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide p = static_cast<Wide>(a) * b;
+    hi = static_cast<std::uint64_t>(p >> 64);
+    lo = static_cast<std::uint64_t>(p);
+#else
+    mul_64x64(a, b, hi, lo);
+#endif
+}
+
+// The index of the first non-zero word of a (its size when a is zero).
+int leading_zero_words(const Fixed& a)
+{
+    int i = 0;
+    while (i < a.size() && a.w[i] == 0) ++i;
+    return i;
+}
+
+// a * b, truncated toward zero (error below one ulp); |a b| < 2^63. The whole product is
+// formed (every column, so the truncation is exact), skipping the leading zero words.
 Fixed mul(const Fixed& a, const Fixed& b)
 {
     const int n = a.size();
     const Fixed x = abs_of(a), y = abs_of(b);
-    // Column t has weight 2^(64 - 64 t): the high word of x_i y_j goes to column i + j,
-    // the low word to i + j + 1. sums[t] counts in 64 bits, carries[t] what overflowed.
-    Words sums(static_cast<std::size_t>(2 * n + 1)), carries(sums);
-    for (int i = 0; i < n; ++i) {
-        if (x.w[i] == 0)
-            continue;
-        for (int j = 0; j < n; ++j) {
-            std::uint64_t hi, lo;
-            mul_64x64(x.w[i], y.w[j], hi, lo);
-            sums[i + j + 1] += lo;
-            carries[i + j + 1] += sums[i + j + 1] < lo;
-            sums[i + j] += hi;
-            carries[i + j] += sums[i + j] < hi;
-        }
-    }
+    const int lx = leading_zero_words(x), ly = leading_zero_words(y);
     Fixed r(n);
-    std::uint64_t carry = 0;
-    for (int t = 2 * n; t >= 1; --t) {
-        const std::uint64_t v = sums[t] + carry;
-        carry = carries[t] + (v < carry);
-        if (t <= n)
-            r.w[t - 1] = v;
+    // x y as an integer of 2n words z_0..z_(2n-1), most significant first: x_i y_j adds its
+    // high word to z_(i+j), its low word to z_(i+j+1). Column k = i + j is summed from the
+    // lowest up into c2:c1:c0, which then holds z_(k+1) in c0 and the carry above it.
+    // Word m of the result is z_(m+1); z_0 is zero as |a b| < 2^63.
+    std::uint64_t c0 = 0, c1 = 0, c2 = 0;
+    for (int k = 2 * n - 2; k >= lx + ly; --k) {
+        const int i_end = k - ly < n - 1 ? k - ly : n - 1;
+        for (int i = k - (n - 1) > lx ? k - (n - 1) : lx; i <= i_end; ++i) {
+            std::uint64_t hi, lo;
+            mul_wide(x.w[i], y.w[k - i], hi, lo);
+            c0 += lo;
+            const std::uint64_t k1 = c0 < lo;
+            c1 += hi;
+            c2 += c1 < hi;
+            c1 += k1;
+            c2 += c1 < k1;
+        }
+        if (k < n)
+            r.w[k] = c0;
+        c0 = c1;
+        c1 = c2;
+        c2 = 0;
     }
+    if (lx + ly <= n && lx + ly >= 1)
+        r.w[lx + ly - 1] = c0;  // the carry out of the top column computed
     if (a.negative() != b.negative())
         negate(r);
     return r;
@@ -723,6 +751,8 @@ Fixed div_small(const Fixed& a, std::uint32_t d)
     Fixed r = abs_of(a);
     std::uint64_t rem = 0;
     for (std::uint64_t& v : r.w) {
+        if ((rem | v) == 0)
+            continue;  // a leading zero word stays zero
         const std::uint64_t c1 = (rem << 32) | (v >> 32);
         const std::uint64_t q1 = c1 / d;
         rem = c1 % d;
@@ -745,88 +775,155 @@ bool geq(const Words& a, const Words& b)
     return true;
 }
 
-void sub_words(Words& a, const Words& b)
-{
-    std::uint64_t borrow = 0;
-    for (std::size_t i = a.size(); i-- > 0;) {
-        const std::uint64_t d = a[i] - b[i];
-        const std::uint64_t t = d - borrow;
-        borrow = (a[i] < b[i]) | (d < borrow);
-        a[i] = t;
+// 32-bit digits, least significant first, for the long division: inline up to the size
+// of the first four attempts' dividends (2 (2n - 1) + 1 digits for n <= 25), else new[].
+class Digits {
+public:
+    static constexpr std::size_t kInline = 2 * Words::kInlineWords;
+    explicit Digits(std::size_t n) : m_data(n <= kInline ? m_inline : new std::uint32_t[n])
+    {
+        for (std::size_t i = 0; i < n; ++i) m_data[i] = 0;
     }
-}
+    Digits(const Digits&) = delete;
+    Digits& operator=(const Digits&) = delete;
+    ~Digits()
+    {
+        if (m_data != m_inline)
+            delete[] m_data;
+    }
+    std::uint32_t& operator[](int i) { return m_data[i]; }
 
-// a = 2 a + bit (the top bit falls off).
-void shift_in(Words& a, unsigned bit)
+private:
+    std::uint32_t* m_data;
+    std::uint32_t m_inline[kInline];
+};
+
+// floor(u / v) for whole numbers u and v != 0 in words, most significant first, as
+// u.size() words: Knuth's long division (algorithm D) on 32-bit digits, so that each
+// quotient digit comes from one 64-by-32-bit hardware division and at most two
+// corrections. Exact.
+Words divide_words(const Words& u, const Words& v)
 {
-    for (std::size_t i = 0; i + 1 < a.size(); ++i) a[i] = (a[i] << 1) | (a[i + 1] >> 63);
-    a.back() = (a.back() << 1) | bit;
+    const int uw = static_cast<int>(u.size()), vw = static_cast<int>(v.size());
+    int m = 2 * uw, d = 2 * vw;  // digits of u and v
+    const auto digit = [](const Words& a, int words, int i) {
+        const std::uint64_t w = a[words - 1 - i / 2];
+        return static_cast<std::uint32_t>(i % 2 ? w >> 32 : w);
+    };
+    while (d > 0 && digit(v, vw, d - 1) == 0) --d;
+    while (m > 0 && digit(u, uw, m - 1) == 0) --m;
+    Words q(u.size());
+    if (m < d)
+        return q;
+    const auto put = [&q, uw](int i, std::uint32_t value) {
+        q[uw - 1 - i / 2] |= static_cast<std::uint64_t>(value) << (i % 2 ? 32 : 0);
+    };
+    if (d == 1) {
+        const std::uint64_t v0 = digit(v, vw, 0);
+        std::uint64_t rem = 0;
+        for (int j = m - 1; j >= 0; --j) {
+            const std::uint64_t c = (rem << 32) | digit(u, uw, j);
+            put(j, static_cast<std::uint32_t>(c / v0));
+            rem = c % v0;
+        }
+        return q;
+    }
+    // Normalise: shift both left by s bits so that the divisor's top digit has its top bit.
+    const int shift = leading_zeros(digit(v, vw, d - 1)) - 32;
+    Digits vn(static_cast<std::size_t>(d)), un(static_cast<std::size_t>(m + 1));
+    for (int i = d - 1; i > 0; --i)
+        vn[i] = static_cast<std::uint32_t>((std::uint64_t{digit(v, vw, i)} << shift) |
+                                           (std::uint64_t{digit(v, vw, i - 1)} >> (32 - shift)));
+    vn[0] = static_cast<std::uint32_t>(std::uint64_t{digit(v, vw, 0)} << shift);
+    un[m] = static_cast<std::uint32_t>(std::uint64_t{digit(u, uw, m - 1)} >> (32 - shift));
+    for (int i = m - 1; i > 0; --i)
+        un[i] = static_cast<std::uint32_t>((std::uint64_t{digit(u, uw, i)} << shift) |
+                                           (std::uint64_t{digit(u, uw, i - 1)} >> (32 - shift)));
+    un[0] = static_cast<std::uint32_t>(std::uint64_t{digit(u, uw, 0)} << shift);
+    const std::uint64_t base = std::uint64_t{1} << 32, top = vn[d - 1], next = vn[d - 2];
+    for (int j = m - d; j >= 0; --j) {
+        // The estimate from the top two digits is at most two too large (Knuth's theorem B).
+        const std::uint64_t c = (std::uint64_t{un[j + d]} << 32) | un[j + d - 1];
+        std::uint64_t qhat = c / top, rhat = c % top;
+        while (qhat >= base || qhat * next > ((rhat << 32) | un[j + d - 2])) {
+            --qhat;
+            rhat += top;
+            if (rhat >= base)
+                break;
+        }
+        // un[j..j+d] -= qhat vn, tracking the borrow in whole digits.
+        std::uint64_t borrow = 0;
+        for (int i = 0; i < d; ++i) {
+            const std::uint64_t p = qhat * vn[i];
+            const std::uint64_t sub = (p & 0xffffffffu) + borrow;
+            const std::uint64_t t = un[i + j] - sub;  // modulo 2^64; -2^33 < t < 2^32
+            un[i + j] = static_cast<std::uint32_t>(t);
+            borrow = (p >> 32) +
+                     static_cast<std::uint32_t>(0u - static_cast<std::uint32_t>(t >> 32));
+        }
+        const bool negative = borrow > un[j + d];
+        un[j + d] = static_cast<std::uint32_t>(un[j + d] - borrow);
+        if (negative) {  // qhat was one too large (rare): add vn back
+            --qhat;
+            std::uint64_t carry = 0;
+            for (int i = 0; i < d; ++i) {
+                const std::uint64_t t = std::uint64_t{un[i + j]} + vn[i] + carry;
+                un[i + j] = static_cast<std::uint32_t>(t);
+                carry = t >> 32;
+            }
+            un[j + d] = static_cast<std::uint32_t>(un[j + d] + carry);
+        }
+        put(j, static_cast<std::uint32_t>(qhat));
+    }
+    return q;
 }
 
-// The bit `k` (0 the most significant) of a word string.
-unsigned bit_at(const Words& a, std::size_t k)
-{
-    return static_cast<unsigned>((a[k / 64] >> (63 - k % 64)) & 1);
-}
-
-// a / b for b != 0, truncated toward zero (error below one ulp); |a / b| < 2^63. Long
-// division, one bit at a time, of |a| 2^F by |b|.
+// a / b for b != 0, truncated toward zero (error below one ulp); |a / b| < 2^63: the
+// quotient of |a| 2^F by |b|, whose last n words are the result.
 Fixed div(const Fixed& a, const Fixed& b)
 {
     const int n = a.size();
     const Fixed x = abs_of(a), y = abs_of(b);
-    // The dividend |a| 2^F as 2n - 1 words; remainder and divisor with one word of room.
-    Words dividend(static_cast<std::size_t>(2 * n - 1));
-    for (int i = 0; i < n; ++i) dividend[static_cast<std::size_t>(i)] = x.w[i];
-    Words divisor(static_cast<std::size_t>(n + 1)), rem(divisor);
-    for (int i = 0; i < n; ++i) divisor[static_cast<std::size_t>(i) + 1] = y.w[i];
+    Words dividend(static_cast<std::size_t>(2 * n - 1));  // |a| 2^F
+    for (int i = 0; i < n; ++i) dividend[i] = x.w[i];
+    const Words quotient = divide_words(dividend, y.w);
     Fixed q(n);
-    const std::size_t bits = 64 * dividend.size();
-    std::size_t k = 0;
-    while (k < bits && bit_at(dividend, k) == 0) ++k;
-    // Quotient bits below the first set dividend bit ... all have weight set by position:
-    // bit k of the dividend string gives quotient bit k of a (2n - 1)-word quotient, whose
-    // last n words are the result.
-    Words quotient(dividend.size());
-    for (; k < bits; ++k) {
-        shift_in(rem, bit_at(dividend, k));
-        if (geq(rem, divisor)) {
-            sub_words(rem, divisor);
-            quotient[k / 64] |= std::uint64_t{1} << (63 - k % 64);
-        }
-    }
-    for (int i = 0; i < n; ++i) q.w[i] = quotient[static_cast<std::size_t>(n - 1 + i)];
+    for (int i = 0; i < n; ++i) q.w[i] = quotient[n - 1 + i];
     if (a.negative() != b.negative())
         negate(q);
     return q;
 }
 
+Fixed from_double(double v, int k, int n);
+double to_double(const Fixed& v);
+Fixed shifted_right_1(const Fixed& a);
+
 // sqrt(a) for a >= 0, truncated (error below one ulp): the integer square root of
-// a 2^(2F), two bits at a time.
+// N = a 2^(2F), by Newton's iteration x' = floor((x + floor(N / x)) / 2) from above. From
+// any x > floor(sqrt N) it gives floor(sqrt N) <= x' < x (x + N/x >= 2 sqrt N), and from
+// x = floor(sqrt N) a value not below x: it stops at the first step that does not
+// decrease. The start, sqrt of a rounded to double, raised by 2^-40 relative and one ulp,
+// is above sqrt a (each rounding is below 2^-52 relative); the error then squares at each
+// step, so about log2(F / 40) + 2 divisions.
 Fixed sqrt_of(const Fixed& a)
 {
     const int n = a.size();
-    Words x(static_cast<std::size_t>(2 * n - 1));  // a 2^F, then n - 1 zero words: a 2^(2F)
-    for (int i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] = a.w[i];
-    const std::size_t bits = 64 * x.size();
-    Words root(static_cast<std::size_t>(n + 1)), rem(root), trial(root);
-    for (std::size_t k = 0; k < bits; k += 2) {
-        shift_in(rem, bit_at(x, k));
-        shift_in(rem, bit_at(x, k + 1));
-        trial = root;  // 4 root + 1
-        shift_in(trial, 0);
-        shift_in(trial, 1);
-        if (geq(rem, trial)) {
-            sub_words(rem, trial);
-            shift_in(root, 1);
-        } else {
-            shift_in(root, 0);
-        }
+    if (a.zero())
+        return a;
+    Words big(static_cast<std::size_t>(2 * n - 1));  // N = a 2^F, then n - 1 zero words
+    for (int i = 0; i < n; ++i) big[i] = a.w[i];
+    Fixed x = from_double(std::sqrt(to_double(a)) * (1.0 + 0x1p-40), 0, n);
+    add_ulps(x, 1);
+    for (;;) {
+        const Words q = divide_words(big, x.w);
+        Fixed next(n);  // (x + q) / 2, where q <= sqrt N <= x fits in n words
+        for (int i = 0; i < n; ++i) next.w[i] = q[n - 1 + i];
+        add_in(next, x);
+        next = shifted_right_1(next);
+        if (geq(next.w, x.w))
+            return x;
+        x = next;
     }
-    // The root of a (2n - 1)-word number has 64 n - 32 bits: the low n words are it.
-    Fixed r(n);
-    for (int i = 0; i < n; ++i) r.w[i] = root[static_cast<std::size_t>(i) + 1];
-    return r;
 }
 
 // v 2^k truncated toward zero (error below one ulp; exact when the bits fit), for finite v
