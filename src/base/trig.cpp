@@ -114,11 +114,16 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The hooks of the trigonometry tests and benchmark (base/trig.h), which link these very
-// objects: a count of the accurate evaluation's runs and the switch to 2/pi computed at run
-// time. Relaxed atomics, ordered with nothing else; the count costs one increment in the
-// rare calls that need the accurate evaluation, the switch one load in their reduction.
+// objects: a count of the accurate evaluation's runs and the switch that makes it compute
+// its constants at run time instead of reading their tables. Relaxed atomics, ordered with
+// nothing else; the count costs one increment in the rare calls that need the accurate
+// evaluation, the switch a few loads in them.
 std::atomic<unsigned long> g_accurate_runs{0};
-std::atomic<bool> g_two_over_pi_at_run_time{false};
+std::atomic<bool> g_constants_at_run_time{false};
+inline bool constants_at_run_time()
+{
+    return g_constants_at_run_time.load(std::memory_order_relaxed);
+}
 inline void count_accurate_run() { g_accurate_runs.fetch_add(1, std::memory_order_relaxed); }
 
 struct Dd {
@@ -647,17 +652,26 @@ void sub_in(Fixed& a, const Fixed& b)
 // a += k ulps (k may be "negative" in two's complement).
 void add_ulps(Fixed& a, std::uint64_t k)
 {
-    Fixed b(a.size());
-    b.w.back() = k;
-    if (k >> 63)
-        for (int i = 0; i + 1 < b.size(); ++i) b.w[i] = ~std::uint64_t{0};
-    add_in(a, b);
+    // k sign-extended to n words: the last word gets k, every word above the extension.
+    const std::uint64_t ext = (k >> 63) ? ~std::uint64_t{0} : 0;
+    std::uint64_t carry = 0, add = k;
+    for (int i = a.size() - 1; i >= 0; --i) {
+        const std::uint64_t s = a.w[i] + add;
+        const std::uint64_t t = s + carry;
+        carry = (s < add) | (t < s);
+        a.w[i] = t;
+        add = ext;
+    }
 }
 
 void negate(Fixed& a)
 {
-    for (std::uint64_t& v : a.w) v = ~v;
-    add_ulps(a, 1);
+    std::uint64_t carry = 1;  // ~a + 1
+    for (int i = a.size() - 1; i >= 0; --i) {
+        const std::uint64_t t = ~a.w[i] + carry;
+        carry = carry & (t == 0);
+        a.w[i] = t;
+    }
 }
 
 Fixed abs_of(const Fixed& a)
@@ -745,21 +759,45 @@ Fixed mul_small(const Fixed& a, std::uint32_t m)
     return r;
 }
 
-// a / d for 0 < d < 2^32, truncated toward zero (error below one ulp).
+// floor(c / d) and its remainder for 2 <= d < 2^16 and c < 2^32 d, from the reciprocal
+// m = floor((2^64 - 1) / d) + 1 (computed once per divisor; 2^64 / d <= m <= 2^64 / d + 1,
+// and m < 2^64): c m 2^-64 exceeds c/d by less than c 2^-64 < 2^-16 < 1/d, and the
+// fraction of c/d is at most 1 - 1/d, so the high word of c m is floor(c / d) exactly.
+TAVREL_ALWAYS_INLINE std::uint64_t div_by_reciprocal(std::uint64_t c, std::uint64_t d,
+                                                     std::uint64_t m, std::uint64_t& rem)
+{
+    std::uint64_t q, lo;
+    mul_wide(c, m, q, lo);
+    rem = c - q * d;
+    return q;
+}
+
+// a / d for 0 < d < 2^32, truncated toward zero (error below one ulp); exact digit by digit
+// (32-bit halves of the words), through the reciprocal for d < 2^16.
 Fixed div_small(const Fixed& a, std::uint32_t d)
 {
     Fixed r = abs_of(a);
     std::uint64_t rem = 0;
-    for (std::uint64_t& v : r.w) {
-        if ((rem | v) == 0)
-            continue;  // a leading zero word stays zero
-        const std::uint64_t c1 = (rem << 32) | (v >> 32);
-        const std::uint64_t q1 = c1 / d;
-        rem = c1 % d;
-        const std::uint64_t c0 = (rem << 32) | (v & 0xffffffffu);
-        const std::uint64_t q0 = c0 / d;
-        rem = c0 % d;
-        v = (q1 << 32) | q0;
+    int i = leading_zero_words(r);  // leading zero words stay zero
+    if (d >= 2 && d < (1u << 16)) {
+        const std::uint64_t m = ~std::uint64_t{0} / d + 1;
+        for (; i < r.size(); ++i) {
+            const std::uint64_t v = r.w[i];
+            const std::uint64_t q1 = div_by_reciprocal((rem << 32) | (v >> 32), d, m, rem);
+            const std::uint64_t q0 = div_by_reciprocal((rem << 32) | (v & 0xffffffffu), d, m, rem);
+            r.w[i] = (q1 << 32) | q0;
+        }
+    } else {
+        for (; i < r.size(); ++i) {
+            const std::uint64_t v = r.w[i];
+            const std::uint64_t c1 = (rem << 32) | (v >> 32);
+            const std::uint64_t q1 = c1 / d;
+            rem = c1 % d;
+            const std::uint64_t c0 = (rem << 32) | (v & 0xffffffffu);
+            const std::uint64_t q0 = c0 / d;
+            rem = c0 % d;
+            r.w[i] = (q1 << 32) | q0;
+        }
     }
     if (a.negative())
         negate(r);
@@ -1062,9 +1100,19 @@ Fixed atan_inverse(std::uint32_t m, int n, std::uint64_t& err)
     return sum;
 }
 
-// pi = 16 atan(1/5) - 4 atan(1/239) (Machin), with its error in ulps.
+constexpr int kPiWords = static_cast<int>(std::size(kPiBits));
+static_assert(kPiWords >= 25, "pi from the table for the first four attempts");
+
+// pi with its error in ulps: the table truncated to n words (error below 1 ulp), or past
+// its end (and for the tests) 16 atan(1/5) - 4 atan(1/239) (Machin).
 Fixed pi_fixed(int n, std::uint64_t& err)
 {
+    if (n <= kPiWords && !constants_at_run_time()) {
+        Fixed pi(n);
+        for (int i = 0; i < n; ++i) pi.w[i] = kPiBits[i];
+        err = 1;
+        return pi;
+    }
     std::uint64_t e5, e239;
     Fixed pi = mul_small(atan_inverse(5, n, e5), 16);
     sub_in(pi, mul_small(atan_inverse(239, n, e239), 4));
@@ -1119,10 +1167,67 @@ Fixed atan_series(const Fixed& u, std::uint64_t& err)
     return sum;
 }
 
+// --- the grid of the first attempt ---------------------------------------------------------
+//
+// The first attempt (kGridWords words) reads sin and cos of the steps j pi/256 from
+// kSinGridBits (each truncated, off by less than 1 ulp) and sums short series only: of
+// sin d and cos d for an angle within pi/512 (1 + 2^-40) of a step, about half as many
+// terms as over the whole angle and most of them a word or two long; of atan u for such
+// a u in place of sin and cos of the whole fast-phase angle. Later attempts, and the
+// tests with the constants computed at run time, sum the series over the whole angle.
+
+constexpr int kGridWords = static_cast<int>(std::size(kSinGridBits[0]));
+constexpr int kGridHalf = kSinGridSteps / 2;  // the step of pi/2
+static_assert(kSinGridSteps == 256 && std::size(kSinGridBits) == kGridHalf + 1,
+              "sin(j pi/256) for j = 0..128");
+static_assert(kGridWords == 4, "the grid serves the first attempt");
+
+bool grid_serves(int n) { return n == kGridWords && !constants_at_run_time(); }
+
+// sin and cos of j pi/256, |j| <= 128, each off by less than 1 ulp (n == kGridWords).
+struct SinCos {
+    Fixed s, c;
+};
+SinCos grid_sin_cos(int j)
+{
+    const int a = j < 0 ? -j : j;
+    SinCos r{Fixed(kGridWords), Fixed(kGridWords)};
+    for (int i = 0; i < kGridWords; ++i) {
+        r.s.w[i] = kSinGridBits[a][i];
+        r.c.w[i] = kSinGridBits[kGridHalf - a][i];  // cos t = sin(pi/2 - t)
+    }
+    if (j < 0)
+        negate(r.s);
+    return r;
+}
+
+// The nearest step to t (|t| <= 64 steps and more), from double arithmetic: t 256/pi is
+// formed to within 2^-44 (|t| < 2: 256/pi = kInvStep / 4 off by 2^-53 relative, and one
+// rounding), so |t - j pi/256| <= pi/512 (1 + 2^-42).
+int nearest_step(double t) { return static_cast<int>(std::floor(t * (0.25 * kInvStep) + 0.5)); }
+
+// j pi/256 for |j| <= 128 with its error: j pi exact from pi (off by e_pi), then 8 bits
+// shifted off (truncated): error <= e_pi |j| / 256 + 1 <= e_pi / 2 + 1 ulp.
+Fixed grid_angle(int j, int n, std::uint64_t& err)
+{
+    std::uint64_t e_pi;
+    const int a = j < 0 ? -j : j;
+    Fixed t = mul_small(pi_fixed(n, e_pi), static_cast<std::uint32_t>(a));
+    for (int i = n - 1; i > 0; --i) t.w[i] = (t.w[i] >> 8) | (t.w[i - 1] << 56);
+    t.w[0] >>= 8;
+    err = e_pi / 2 + 2;
+    if (j < 0)
+        negate(t);
+    return t;
+}
+
 // atan2(num, den) for num, den >= 0 with max(num, den) in [1, 4) (off by e_num, e_den ulp),
-// given t0 = t0h + t0l within 0.01 of it and in [0, pi/2]: t0 + atan(u) with
-// u = (num cos t0 - den sin t0)/(den cos t0 + num sin t0). t0 is taken as it converts (the
-// identity holds for any t0). Errors: sin and cos of t0 e_s, e_c ulp; the numerator and
+// given t0h + t0l within 2^-66 of it and in [0, pi/2]: t0 + atan(u) with
+// u = (num cos t0 - den sin t0)/(den cos t0 + num sin t0), the identity holding for any t0.
+// On the grid t0 is the nearest step j pi/256 (within 0.0062 of the result), its sin and
+// cos from the table (e_s = e_c = 1) and t0 itself off by grid_angle's error e_t0, which
+// the result carries; otherwise t0 = t0h + t0l as it converts (exact, e_t0 = 0), its sin
+// and cos from the series. Errors: sin and cos of t0 e_s, e_c ulp; the numerator and
 // the denominator of u each within 4 (e_s + e_c) + e_num + e_den + 2 ulp (|num|, |den| < 4,
 // two truncated products); the denominator is at least 0.99 (it is rho cos(theta - t0)
 // with rho >= 1) and |u| <= 0.01, so u is within 1.02 e + 0.02 e + 1 <= 2 e + 1 ulp;
@@ -1131,11 +1236,25 @@ Fixed atan_core(const Fixed& num, const Fixed& den, std::uint64_t e_num, std::ui
                 double t0h, double t0l, std::uint64_t& err)
 {
     const int n = num.size();
-    Fixed t0 = from_double(t0h, 0, n);
-    add_in(t0, from_double(t0l, 0, n));
-    std::uint64_t es, ec;
-    const Fixed s = sin_cos_series(t0, false, es);
-    const Fixed c = sin_cos_series(t0, true, ec);
+    Fixed t0(n);
+    std::uint64_t e_t0 = 0, es, ec;
+    Fixed s(n), c(n);
+    if (grid_serves(n)) {
+        // t0 the step nearest to the fast angle (within pi/512 (1 + 2^-42) of it, so within
+        // 0.0062 + 2^-66 of the result), its sin and cos from the grid.
+        int j = nearest_step(t0h);
+        j = j < 0 ? 0 : (j > kGridHalf ? kGridHalf : j);
+        t0 = grid_angle(j, n, e_t0);
+        SinCos g = grid_sin_cos(j);
+        s = g.s;
+        c = g.c;
+        es = ec = 1;
+    } else {
+        t0 = from_double(t0h, 0, n);
+        add_in(t0, from_double(t0l, 0, n));
+        s = sin_cos_series(t0, false, es);
+        c = sin_cos_series(t0, true, ec);
+    }
     Fixed top = mul(num, c);
     sub_in(top, mul(den, s));
     Fixed bottom = mul(den, c);
@@ -1144,7 +1263,7 @@ Fixed atan_core(const Fixed& num, const Fixed& den, std::uint64_t e_num, std::ui
     std::uint64_t e_series;
     const Fixed delta = atan_series(div(top, bottom), e_series);
     add_in(t0, delta);
-    err = 2 * e_parts + 1 + e_series;
+    err = 2 * e_parts + 1 + e_series + e_t0;
     return t0;
 }
 
@@ -1166,7 +1285,7 @@ double ziv(Attempt attempt)
 Words two_over_pi_words(int words)
 {
     bool from_table = words <= kTwoOverPiWords;
-    from_table = from_table && !g_two_over_pi_at_run_time.load(std::memory_order_relaxed);
+    from_table = from_table && !constants_at_run_time();
     if (from_table) {
         Words table(static_cast<std::size_t>(kTwoOverPiWords));
         for (int i = 0; i < kTwoOverPiWords; ++i)
@@ -1179,23 +1298,15 @@ Words two_over_pi_words(int words)
     return div(two, pi_fixed(n, err)).w;
 }
 
-// x = quadrant pi/2 + r with r in fixed point of n words, |r| <= pi/4 (1 + 2^-100), and
-// the error of r in ulps.
-//
-// |x| <= pi/4: r = x, exact (x >= 2^-26 has no bits below 2^-78). Otherwise x = m 2^e and
-// the W = 64 (n + 1) bits of 2/pi from weight 2^-(e-1) on times m, modulo 2^W, are
+// For |x| > pi/4, x = m 2^e: the quadrant q and the fraction f of a quadrant, |f| <= 1/2,
+// with |x| = (q + f) pi/2 modulo 2 pi, f in fixed point of n words off by less than 2 ulp.
+// The W = 64 (n + 1) bits of 2/pi from weight 2^-(e-1) on times m, modulo 2^W, are
 // (|x| 2/pi modulo 4) 2^(W-2) short of less than m 2^e 2^-(e-2+W) < 2^(55-W) (the bits past
 // the window; the run-time 2/pi adds less than 2^(-73-W)): with the quadrant in the top two
-// bits, the fraction f is then truncated to F bits, off by less than 2 ulp in all; r = f pi/2
-// with pi/2 off by e_pi / 2 + 1 ulp and a truncated product: error <= (e_pi / 2 + 1) / 2 +
-// 2 pi/2 + 1 <= e_pi / 4 + 5 ulp.
-Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
+// bits, the fraction f is then truncated to F bits, off by less than 2 ulp in all. The
+// signs are those of |x|: the callers turn them for x < 0.
+Fixed quadrant_fraction(double x, int n, int& quadrant)
 {
-    if (std::fabs(x) <= kPio4) {
-        quadrant = 0;
-        err = 0;
-        return from_double(x, 0, n);
-    }
     const std::uint64_t u = bits_of(x);
     const int e = static_cast<int>((u >> 52) & 0x7ff) - 1075;
     const std::uint64_t m = (u & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
@@ -1220,10 +1331,30 @@ Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
         f.w[0] = ~std::uint64_t{0};
         quadrant = (quadrant + 1) & 3;
     }
+    return f;
+}
+
+// The error bound of pi/2 = pi 2^-1 truncated: half of pi's and half an ulp, rounded up.
+std::uint64_t half_pi_error(std::uint64_t e_pi) { return e_pi / 2 + 1; }
+
+// x = quadrant pi/2 + r with r in fixed point of n words, |r| <= pi/4 (1 + 2^-100), and
+// the error of r in ulps, for the series over the whole of r.
+//
+// |x| <= pi/4: r = x, exact (x >= 2^-26 has no bits below 2^-78). Otherwise r = f pi/2 (f
+// off by 2 ulp, |f| <= 1/2) with pi/2 off by e_h = half_pi_error(e_pi) ulp and a truncated
+// product: error <= 2 pi/2 + e_h / 2 + 1 < e_h / 2 + 4.15 ulp.
+Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
+{
+    if (std::fabs(x) <= kPio4) {
+        quadrant = 0;
+        err = 0;
+        return from_double(x, 0, n);
+    }
+    const Fixed f = quadrant_fraction(x, n, quadrant);
     std::uint64_t e_pi;
     const Fixed pio2 = shifted_right_1(pi_fixed(n, e_pi));
     Fixed r = mul(f, pio2);
-    err = e_pi / 4 + 5;
+    err = (half_pi_error(e_pi) + 1) / 2 + 5;
     if (x < 0.0) {
         negate(r);
         quadrant = (4 - quadrant) & 3;
@@ -1231,9 +1362,82 @@ Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
     return r;
 }
 
+// x = quadrant pi/2 + j pi/256 + d with |j| <= 64 and |d| <= pi/512 (1 + 2^-42), d in
+// fixed point of n words, with its error in ulps.
+//
+// |x| <= pi/4: j is the nearest step to x and d = x - j pi/256, off by grid_angle's error.
+// Otherwise j = round(128 f) for the fraction f of quadrant_fraction (|j| <= 64), h = f -
+// j/128 exact from f's bits (|h| <= 1/256), and d = h pi/2: f's 2 ulp times pi/2, pi/2 off
+// by e_h = half_pi_error(e_pi) ulp times |h|, and the truncated product: error <= pi +
+// e_h / 256 + 1 < e_h / 256 + 4.15 ulp (f's own error moves d, not the identity: d is
+// taken as what f - j/128 is exactly).
+Fixed reduce_to_grid(double x, int n, int& quadrant, int& j, std::uint64_t& err)
+{
+    if (std::fabs(x) <= kPio4) {
+        quadrant = 0;
+        j = nearest_step(x);
+        Fixed d = from_double(x, 0, n);
+        sub_in(d, grid_angle(j, n, err));
+        return d;
+    }
+    Fixed h = quadrant_fraction(x, n, quadrant);
+    // 128 f = floor + the rest, rounded to the nearest: the top bits of w[0]:w[1].
+    const std::uint64_t top = (h.w[0] << 7) | (h.w[1] >> 57);
+    j = static_cast<int>(static_cast<std::int64_t>(top)) + static_cast<int>((h.w[1] >> 56) & 1);
+    // h = f - j/128: the bits of weight 2^-7 and above replaced by those of -j/128 ... as
+    // f - j/128 in two's complement, j/128 = (j >> 7) : (j mod 128) 2^57.
+    Fixed step(n);
+    step.w[0] = static_cast<std::uint64_t>(static_cast<std::int64_t>(j) >> 7);
+    step.w[1] = (static_cast<std::uint64_t>(j) & 127) << 57;
+    sub_in(h, step);
+    std::uint64_t e_pi;
+    const Fixed pio2 = shifted_right_1(pi_fixed(n, e_pi));
+    Fixed d = mul(h, pio2);
+    err = half_pi_error(e_pi) / 256 + 6;
+    if (x < 0.0) {
+        negate(d);
+        j = -j;
+        quadrant = (4 - quadrant) & 3;
+    }
+    return d;
+}
+
+// sin(x) or cos(x) on the grid: with S, C = sin, cos of j pi/256 (1 ulp each) and the
+// series of d (e_s, e_c ulp), sin(j pi/256 + d) = S cos d + C sin d and cos(...) = C cos d -
+// S sin d: the table's errors times |cos d|, |sin d| <= 1 (2 ulp; |cos d| <= 1 + 2^-180
+// with its error, absorbed by the rounding up), the series' errors times |S|, |C| <= 1,
+// and two truncated products: error <= e_s + e_c + 4, plus d's own error (the derivative
+// is at most 1).
+Fixed sin_cos_on_grid(double x, bool is_cos, int n, std::uint64_t& err)
+{
+    int quadrant, j;
+    std::uint64_t e_d, e_s, e_c;
+    const Fixed d = reduce_to_grid(x, n, quadrant, j, e_d);
+    const Fixed sd = sin_cos_series(d, false, e_s), cd = sin_cos_series(d, true, e_c);
+    const SinCos g = grid_sin_cos(j);
+    const int k = (quadrant + (is_cos ? 1 : 0)) & 3;
+    Fixed v(n);
+    if (k & 1) {
+        v = mul(g.c, cd);
+        sub_in(v, mul(g.s, sd));
+    } else {
+        v = mul(g.s, cd);
+        add_in(v, mul(g.c, sd));
+    }
+    if (k >= 2)
+        negate(v);
+    err = e_d + e_s + e_c + 4;
+    return v;
+}
+
 TAVREL_NOINLINE double sin_cos_accurate(double x, bool is_cos)
 {
     return ziv([&](int n, double& out) {
+        if (grid_serves(n)) {
+            std::uint64_t err;
+            const Fixed v = sin_cos_on_grid(x, is_cos, n, err);
+            return decide(v, err, out);
+        }
         int quadrant;
         std::uint64_t e_r, e_s;
         const Fixed r = reduce_accurate(x, n, quadrant, e_r);
@@ -1419,9 +1623,9 @@ double cos_accurate(double x) { return sin_cos<true>(x, true); }
 double asin_accurate(double x) { return asin_impl(x, true); }
 double atan2_accurate(double y, double x) { return atan2_impl(y, x, true); }
 unsigned long accurate_runs() { return g_accurate_runs.load(std::memory_order_relaxed); }
-void set_two_over_pi_at_run_time(bool on)
+void set_constants_at_run_time(bool on)
 {
-    g_two_over_pi_at_run_time.store(on, std::memory_order_relaxed);
+    g_constants_at_run_time.store(on, std::memory_order_relaxed);
 }
 }  // namespace trig_testing
 
