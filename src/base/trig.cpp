@@ -563,7 +563,12 @@ public:
     {
         for (std::size_t i = 0; i < n; ++i) m_data[i] = 0;
     }
-    Words(const Words& other) : Words(other.m_size) { copy_from(other); }
+    Words(const Words& other)
+        : m_size(other.m_size),
+          m_data(m_size <= kInlineWords ? m_inline : new std::uint64_t[m_size])
+    {
+        copy_from(other);
+    }
     Words& operator=(const Words& other)
     {
         if (this != &other) {
@@ -705,12 +710,11 @@ int leading_zero_words(const Fixed& a)
     return i;
 }
 
-// a * b, truncated toward zero (error below one ulp); |a b| < 2^63. The whole product is
+// x * y for x, y >= 0, truncated (error below one ulp); x y < 2^63. The whole product is
 // formed (every column, so the truncation is exact), skipping the leading zero words.
-Fixed mul(const Fixed& a, const Fixed& b)
+Fixed mul_magnitudes(const Fixed& x, const Fixed& y)
 {
-    const int n = a.size();
-    const Fixed x = abs_of(a), y = abs_of(b);
+    const int n = x.size();
     const int lx = leading_zero_words(x), ly = leading_zero_words(y);
     Fixed r(n);
     // x y as an integer of 2n words z_0..z_(2n-1), most significant first: x_i y_j adds its
@@ -738,6 +742,15 @@ Fixed mul(const Fixed& a, const Fixed& b)
     }
     if (lx + ly <= n && lx + ly >= 1)
         r.w[lx + ly - 1] = c0;  // the carry out of the top column computed
+    return r;
+}
+
+// a * b, truncated toward zero (error below one ulp); |a b| < 2^63.
+Fixed mul(const Fixed& a, const Fixed& b)
+{
+    if (!a.negative() && !b.negative())
+        return mul_magnitudes(a, b);
+    Fixed r = mul_magnitudes(abs_of(a), abs_of(b));
     if (a.negative() != b.negative())
         negate(r);
     return r;
