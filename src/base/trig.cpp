@@ -23,12 +23,14 @@
 // 2. Only then the accurate phase runs: fixed-point numbers of n 64-bit words (one integer
 //    word, two's complement, and F = 64 (n - 1) fraction bits), with integer arithmetic
 //    that truncates (each multiplication, division and square root is off by less than
-//    one unit 2^-F of the last place, an "ulp" of the fixed point). Each step's error is
-//    counted in such ulps; the result v with bound E decides the rounding when the
+//    one unit 2^-F of the last place, an "ulp" of the fixed point: products are formed in
+//    full, quotients by long division on 32-bit digits, square roots by Newton's integer
+//    iteration, quotients by small integers through exact reciprocals). Each step's error
+//    is counted in such ulps; the result v with bound E decides the rounding when the
 //    doubles nearest to v - E and v + E are one and the same. When they differ, F doubles
-//    and the phase runs again. pi comes from Machin's formula at the precision asked for,
-//    the bits of 2/pi from the table, or past its end from a long division of 2 by pi, so
-//    no precision is out of reach. The loop ends for every argument it is given: sin, cos,
+//    and the phase runs again. pi and 2/pi come from their tables (52 words), past their
+//    end pi from Machin's formula and 2/pi from a long division of 2 by it, so no
+//    precision is out of reach. The loop ends for every argument it is given: sin, cos,
 //    asin and atan of a nonzero rational number are transcendental (Lindemann-Weierstrass),
 //    so f is never a midpoint between two doubles, nor a double, and |f - midpoint| > 0 is
 //    eventually larger than the bound, which halves with every doubling of F. The exact
@@ -80,13 +82,19 @@
 // error relative to the result at most doubles): e = 2^-67 |hi| for both.
 //
 // The accurate phases: sin and cos reduce x modulo pi/2 as reduce_large does, with a
-// window of F + 128 bits of 2/pi and pi/2 in fixed point, then sum the Taylor series of sin
-// or cos. atan2 and asin refine the fast angle t0 instead of summing a slowly converging
-// series: for
-// N, D > 0, atan2(N, D) = t0 + atan(u), u = (N cos t0 - D sin t0)/(D cos t0 + N sin t0)
-// exactly (the angle difference formula), and |u| < 2^-55, so the series of atan(u) ends
-// after a few terms; asin x = atan2(x, sqrt(1 - x^2)) with the square root exact to the
-// last bit of the fixed point. Each step's error is stated where it is computed.
+// window of F + 128 bits of 2/pi and pi/2 in fixed point. atan2 and asin use, for N, D > 0
+// and any angle t0, atan2(N, D) = t0 + atan(u), u = (N cos t0 - D sin t0)/(D cos t0 +
+// N sin t0) exactly (the angle difference formula); asin x = atan2(x, sqrt(1 - x^2)) with
+// the square root exact to the last bit of the fixed point. The first attempt (192
+// fraction bits) works on a grid, the steps j pi/256 with sin and cos from a generated
+// table (kSinGridBits): sin and cos split the reduced angle into a step and d, |d| <=
+// pi/512 (1 + 2^-42), and sum the short series of sin d and cos d (about 9 terms each,
+// most a word or two long, against some 21 over the whole angle); atan2 and asin take for
+// t0 the step nearest to the fast angle, so |u| < 0.0062 and the series of atan(u) has
+// about 12 terms. Later attempts (and the tests with the constants computed at run time)
+// sum the series over the whole reduced angle, and take the fast angle itself for t0
+// (|u| < 2^-55, a few terms of atan(u), but sin and cos of t0 from their series). Each
+// step's error is stated where it is computed.
 
 #include <atomic>
 #include <cfloat>
