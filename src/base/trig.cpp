@@ -718,21 +718,32 @@ int leading_zero_words(const Fixed& a)
     return i;
 }
 
+// The index of the last non-zero word of a (-1 when a is zero).
+int last_nonzero_word(const Fixed& a)
+{
+    int i = a.size() - 1;
+    while (i >= 0 && a.w[i] == 0) --i;
+    return i;
+}
+
 // x * y for x, y >= 0, truncated (error below one ulp); x y < 2^63. The whole product is
-// formed (every column, so the truncation is exact), skipping the leading zero words.
+// formed (every column, so the truncation is exact), skipping the zero words at either
+// end of x and y (a converted double has at most two words, most series terms start with
+// zero words).
 Fixed mul_magnitudes(const Fixed& x, const Fixed& y)
 {
     const int n = x.size();
     const int lx = leading_zero_words(x), ly = leading_zero_words(y);
+    const int tx = last_nonzero_word(x), ty = last_nonzero_word(y);
     Fixed r(n);
     // x y as an integer of 2n words z_0..z_(2n-1), most significant first: x_i y_j adds its
     // high word to z_(i+j), its low word to z_(i+j+1). Column k = i + j is summed from the
     // lowest up into c2:c1:c0, which then holds z_(k+1) in c0 and the carry above it.
     // Word m of the result is z_(m+1); z_0 is zero as |a b| < 2^63.
     std::uint64_t c0 = 0, c1 = 0, c2 = 0;
-    for (int k = 2 * n - 2; k >= lx + ly; --k) {
-        const int i_end = k - ly < n - 1 ? k - ly : n - 1;
-        for (int i = k - (n - 1) > lx ? k - (n - 1) : lx; i <= i_end; ++i) {
+    for (int k = tx + ty; k >= lx + ly; --k) {  // the columns below tx + ty are zero
+        const int i_end = k - ly < tx ? k - ly : tx;
+        for (int i = k - ty > lx ? k - ty : lx; i <= i_end; ++i) {
             std::uint64_t hi, lo;
             mul_wide(x.w[i], y.w[k - i], hi, lo);
             c0 += lo;
@@ -957,13 +968,28 @@ Fixed from_double(double v, int k, int n);
 double to_double(const Fixed& v);
 Fixed shifted_right_1(const Fixed& a);
 
+// x' = floor((x + floor(N / x)) / 2), the Newton step of the integer square root, for
+// x > sqrt(N) / 2 (the quotient then fits n words); big is N, x has n words.
+Fixed newton_sqrt_step(const Words& big, const Fixed& x)
+{
+    const int n = x.size();
+    const Words q = divide_words(big, x.w);
+    Fixed next(n);
+    for (int i = 0; i < n; ++i) next.w[i] = q[n - 1 + i];
+    add_in(next, x);
+    return shifted_right_1(next);
+}
+
 // sqrt(a) for a >= 0, truncated (error below one ulp): the integer square root of
-// N = a 2^(2F), by Newton's iteration x' = floor((x + floor(N / x)) / 2) from above. From
-// any x > floor(sqrt N) it gives floor(sqrt N) <= x' < x (x + N/x >= 2 sqrt N), and from
-// x = floor(sqrt N) a value not below x: it stops at the first step that does not
-// decrease. The start, sqrt of a rounded to double, raised by 2^-40 relative and one ulp,
-// is above sqrt a (each rounding is below 2^-52 relative); the error then squares at each
-// step, so about log2(F / 40) + 2 divisions.
+// N = a 2^(2F), by Newton's iteration x' = floor((x + floor(N / x)) / 2) (which is
+// floor((x + N/x) / 2) for a whole x). From any x > 0 it gives x' >= floor(sqrt N), as
+// x + N/x >= 2 sqrt N; from any x > floor(sqrt N) then floor(sqrt N) <= x' < x, and from
+// x = floor(sqrt N) a value not below x: after the first step the iteration decreases
+// strictly until it stops at floor(sqrt N), exactly. The start only sets how many steps
+// that takes: sqrt a in double-double (one correction of the double root, s + (a - s^2) /
+// 2s, with a to 106 bits), within about 2^-100 relative (and certainly within 2^-50, so
+// above sqrt(N) / 2), after which one step is within an ulp or two for the first attempt
+// and a second one stops.
 Fixed sqrt_of(const Fixed& a)
 {
     const int n = a.size();
@@ -971,14 +997,17 @@ Fixed sqrt_of(const Fixed& a)
         return a;
     Words big(static_cast<std::size_t>(2 * n - 1));  // N = a 2^F, then n - 1 zero words
     for (int i = 0; i < n; ++i) big[i] = a.w[i];
-    Fixed x = from_double(std::sqrt(to_double(a)) * (1.0 + 0x1p-40), 0, n);
-    add_ulps(x, 1);
+    const double hi = to_double(a);
+    Fixed rest = a;
+    sub_in(rest, from_double(hi, 0, n));
+    const double s = std::sqrt(hi);
+    const Dd square = two_prod(s, s);
+    const double correction = (((hi - square.hi) - square.lo) + to_double(rest)) / (s + s);
+    Fixed x = from_double(s, 0, n);
+    add_in(x, from_double(correction, 0, n));
+    x = newton_sqrt_step(big, x);
     for (;;) {
-        const Words q = divide_words(big, x.w);
-        Fixed next(n);  // (x + q) / 2, where q <= sqrt N <= x fits in n words
-        for (int i = 0; i < n; ++i) next.w[i] = q[n - 1 + i];
-        add_in(next, x);
-        next = shifted_right_1(next);
+        Fixed next = newton_sqrt_step(big, x);
         if (geq(next.w, x.w))
             return x;
         x = next;
