@@ -175,6 +175,9 @@ def step_split(bits=STEP_PART_BITS, exact_parts=3):
 
 PAD_BITS = 64        # zero bits in front of 2/pi, for arguments below 2^53
 TWO_OVER_PI_BITS = 3008   # 52 words in all: the accurate phase reads up to ~3000 bits
+PI_WORDS = 52             # pi in fixed point for the accurate phase's first four precisions
+GRID_STEPS = 256          # the accurate phase's table of sin(j pi/256), j = 0..128 ...
+GRID_WORDS = 4            # ... in fixed point of 4 words, its first precision
 
 
 def two_over_pi_words():
@@ -194,6 +197,23 @@ def head26(x):
     is exact in double."""
     with mp.workprec(26):
         return float(+x)
+
+
+def fixed_words(v, count):
+    """v >= 0 truncated to fixed point: one integer word, then count - 1 words of fraction."""
+    n = int(mpmath.floor(v * mpf(2) ** (64 * (count - 1))))
+    return [(n >> (64 * (count - 1 - w))) & ((1 << 64) - 1) for w in range(count)]
+
+
+def pi_words(count=PI_WORDS):
+    with mp.workprec(64 * count + 64):
+        return fixed_words(mp.pi, count)
+
+
+def sin_grid_words():
+    with mp.workprec(64 * GRID_WORDS + 64):
+        return [fixed_words(mpmath.sin(j * mp.pi / GRID_STEPS), GRID_WORDS)
+                for j in range(GRID_STEPS // 2 + 1)]
 
 
 def taylor_table(fn, count):
@@ -319,6 +339,22 @@ def write_constants(path):
     out.append("constexpr std::uint64_t kTwoOverPiBits[] = {")
     for i in range(0, len(words), 3):
         out.append("    " + " ".join(f"0x{w:016x}u," for w in words[i:i + 3]))
+    out.append("};")
+    out.append("")
+    pi = pi_words()
+    out.append(f"// pi truncated to fixed point: one integer word (3), then {PI_WORDS - 1} words of fraction,")
+    out.append("// most significant first.")
+    out.append("constexpr std::uint64_t kPiBits[] = {")
+    for i in range(0, len(pi), 3):
+        out.append("    " + " ".join(f"0x{w:016x}u," for w in pi[i:i + 3]))
+    out.append("};")
+    out.append("")
+    out.append(f"// sin(j pi/{GRID_STEPS}) for j = 0..{GRID_STEPS // 2}, each truncated to fixed point of {GRID_WORDS} words (one")
+    out.append("// integer word, then the fraction, most significant first).")
+    out.append(f"constexpr int kSinGridSteps = {GRID_STEPS};")
+    out.append(f"constexpr std::uint64_t kSinGridBits[][{GRID_WORDS}] = {{")
+    for row in sin_grid_words():
+        out.append("    {" + ", ".join(f"0x{w:016x}u" for w in row) + "},")
     out.append("};")
     with open(path, "w") as f:
         f.write("\n".join(out) + "\n")

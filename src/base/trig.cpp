@@ -25,12 +25,14 @@
 // 2. Only then the accurate phase runs: fixed-point numbers of n 64-bit words (one integer
 //    word, two's complement, and F = 64 (n - 1) fraction bits), with integer arithmetic
 //    that truncates (each multiplication, division and square root is off by less than
-//    one unit 2^-F of the last place, an "ulp" of the fixed point). Each step's error is
-//    counted in such ulps; the result v with bound E decides the rounding when the
+//    one unit 2^-F of the last place, an "ulp" of the fixed point: products are formed in
+//    full, quotients by long division on 32-bit digits, square roots by Newton's integer
+//    iteration, quotients by small integers through exact reciprocals). Each step's error
+//    is counted in such ulps; the result v with bound E decides the rounding when the
 //    doubles nearest to v - E and v + E are one and the same. When they differ, F doubles
-//    and the phase runs again. pi comes from Machin's formula at the precision asked for,
-//    the bits of 2/pi from the table, or past its end from a long division of 2 by pi, so
-//    no precision is out of reach. The loop ends for every argument it is given: sin, cos,
+//    and the phase runs again. pi and 2/pi come from their tables (52 words), past their
+//    end pi from Machin's formula and 2/pi from a long division of 2 by it, so no
+//    precision is out of reach. The loop ends for every argument it is given: sin, cos,
 //    asin and atan of a nonzero rational number are transcendental (Lindemann-Weierstrass),
 //    so f is never a midpoint between two doubles, nor a double, and |f - midpoint| > 0 is
 //    eventually larger than the bound, which halves with every doubling of F. The exact
@@ -93,13 +95,19 @@
 // each a1 as its 26-bit head and the rest.
 //
 // The accurate phases: sin and cos reduce x modulo pi/2 as reduce_large does, with a
-// window of F + 128 bits of 2/pi and pi/2 in fixed point, then sum the Taylor series of sin
-// or cos. atan2 and asin refine the fast angle t0 instead of summing a slowly converging
-// series: for
-// N, D > 0, atan2(N, D) = t0 + atan(u), u = (N cos t0 - D sin t0)/(D cos t0 + N sin t0)
-// exactly (the angle difference formula), and |u| < 2^-55, so the series of atan(u) ends
-// after a few terms; asin x = atan2(x, sqrt(1 - x^2)) with the square root exact to the
-// last bit of the fixed point. Each step's error is stated where it is computed.
+// window of F + 128 bits of 2/pi and pi/2 in fixed point. atan2 and asin use, for N, D > 0
+// and any angle t0, atan2(N, D) = t0 + atan(u), u = (N cos t0 - D sin t0)/(D cos t0 +
+// N sin t0) exactly (the angle difference formula); asin x = atan2(x, sqrt(1 - x^2)) with
+// the square root exact to the last bit of the fixed point. The first attempt (192
+// fraction bits) works on a grid, the steps j pi/256 with sin and cos from a generated
+// table (kSinGridBits): sin and cos split the reduced angle into a step and d, |d| <=
+// pi/512 (1 + 2^-42), and sum the short series of sin d and cos d (about 9 terms each,
+// most a word or two long, against some 21 over the whole angle); atan2 and asin take for
+// t0 the step nearest to the fast angle, so |u| < 0.0062 and the series of atan(u) has
+// about 12 terms. Later attempts (and the tests with the constants computed at run time)
+// sum the series over the whole reduced angle, and take the fast angle itself for t0
+// (|u| < 2^-55, a few terms of atan(u), but sin and cos of t0 from their series). Each
+// step's error is stated where it is computed.
 
 #include <algorithm>
 #include <atomic>
@@ -128,11 +136,16 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The hooks of the trigonometry tests and benchmark (base/trig.h), which link these very
-// objects: a count of the accurate evaluation's runs and the switch to 2/pi computed at run
-// time. Relaxed atomics, ordered with nothing else; the count costs one increment in the
-// rare calls that need the accurate evaluation, the switch one load in their reduction.
+// objects: a count of the accurate evaluation's runs and the switch that makes it compute
+// its constants at run time instead of reading their tables. Relaxed atomics, ordered with
+// nothing else; the count costs one increment in the rare calls that need the accurate
+// evaluation, the switch a few loads in them.
 std::atomic<unsigned long> g_accurate_runs{0};
-std::atomic<bool> g_two_over_pi_at_run_time{false};
+std::atomic<bool> g_constants_at_run_time{false};
+inline bool constants_at_run_time()
+{
+    return g_constants_at_run_time.load(std::memory_order_relaxed);
+}
 inline void count_accurate_run() { g_accurate_runs.fetch_add(1, std::memory_order_relaxed); }
 
 struct Dd {
@@ -628,7 +641,12 @@ public:
     {
         for (std::size_t i = 0; i < n; ++i) m_data[i] = 0;
     }
-    Words(const Words& other) : Words(other.m_size) { copy_from(other); }
+    Words(const Words& other)
+        : m_size(other.m_size),
+          m_data(m_size <= kInlineWords ? m_inline : new std::uint64_t[m_size])
+    {
+        copy_from(other);
+    }
     Words& operator=(const Words& other)
     {
         if (this != &other) {
@@ -717,17 +735,26 @@ void sub_in(Fixed& a, const Fixed& b)
 // a += k ulps (k may be "negative" in two's complement).
 void add_ulps(Fixed& a, std::uint64_t k)
 {
-    Fixed b(a.size());
-    b.w.back() = k;
-    if (k >> 63)
-        for (int i = 0; i + 1 < b.size(); ++i) b.w[i] = ~std::uint64_t{0};
-    add_in(a, b);
+    // k sign-extended to n words: the last word gets k, every word above the extension.
+    const std::uint64_t ext = (k >> 63) ? ~std::uint64_t{0} : 0;
+    std::uint64_t carry = 0, add = k;
+    for (int i = a.size() - 1; i >= 0; --i) {
+        const std::uint64_t s = a.w[i] + add;
+        const std::uint64_t t = s + carry;
+        carry = (s < add) | (t < s);
+        a.w[i] = t;
+        add = ext;
+    }
 }
 
 void negate(Fixed& a)
 {
-    for (std::uint64_t& v : a.w) v = ~v;
-    add_ulps(a, 1);
+    std::uint64_t carry = 1;  // ~a + 1
+    for (int i = a.size() - 1; i >= 0; --i) {
+        const std::uint64_t t = ~a.w[i] + carry;
+        carry = carry & (t == 0);
+        a.w[i] = t;
+    }
 }
 
 Fixed abs_of(const Fixed& a)
@@ -738,34 +765,81 @@ Fixed abs_of(const Fixed& a)
     return r;
 }
 
+// The high and low 64 bits of a * b: the compiler's 128-bit product where it has one,
+// else mul_64x64 (the same bits either way).
+TAVREL_ALWAYS_INLINE void mul_wide(std::uint64_t a, std::uint64_t b, std::uint64_t& hi,
+                                   std::uint64_t& lo)
+{
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide p = static_cast<Wide>(a) * b;
+    hi = static_cast<std::uint64_t>(p >> 64);
+    lo = static_cast<std::uint64_t>(p);
+#else
+    mul_64x64(a, b, hi, lo);
+#endif
+}
+
+// The index of the first non-zero word of a (its size when a is zero).
+int leading_zero_words(const Fixed& a)
+{
+    int i = 0;
+    while (i < a.size() && a.w[i] == 0) ++i;
+    return i;
+}
+
+// The index of the last non-zero word of a (-1 when a is zero).
+int last_nonzero_word(const Fixed& a)
+{
+    int i = a.size() - 1;
+    while (i >= 0 && a.w[i] == 0) --i;
+    return i;
+}
+
+// x * y for x, y >= 0, truncated (error below one ulp); x y < 2^63. The whole product is
+// formed (every column, so the truncation is exact), skipping the zero words at either
+// end of x and y (a converted double has at most two words, most series terms start with
+// zero words).
+Fixed mul_magnitudes(const Fixed& x, const Fixed& y)
+{
+    const int n = x.size();
+    const int lx = leading_zero_words(x), ly = leading_zero_words(y);
+    const int tx = last_nonzero_word(x), ty = last_nonzero_word(y);
+    Fixed r(n);
+    // x y as an integer of 2n words z_0..z_(2n-1), most significant first: x_i y_j adds its
+    // high word to z_(i+j), its low word to z_(i+j+1). Column k = i + j is summed from the
+    // lowest up into c2:c1:c0, which then holds z_(k+1) in c0 and the carry above it.
+    // Word m of the result is z_(m+1); z_0 is zero as |a b| < 2^63.
+    std::uint64_t c0 = 0, c1 = 0, c2 = 0;
+    for (int k = tx + ty; k >= lx + ly; --k) {  // the columns below tx + ty are zero
+        const int i_end = k - ly < tx ? k - ly : tx;
+        for (int i = k - ty > lx ? k - ty : lx; i <= i_end; ++i) {
+            std::uint64_t hi, lo;
+            mul_wide(x.w[i], y.w[k - i], hi, lo);
+            c0 += lo;
+            const std::uint64_t k1 = c0 < lo;
+            c1 += hi;
+            c2 += c1 < hi;
+            c1 += k1;
+            c2 += c1 < k1;
+        }
+        if (k < n)
+            r.w[k] = c0;
+        c0 = c1;
+        c1 = c2;
+        c2 = 0;
+    }
+    if (lx + ly <= n && lx + ly >= 1)
+        r.w[lx + ly - 1] = c0;  // the carry out of the top column computed
+    return r;
+}
+
 // a * b, truncated toward zero (error below one ulp); |a b| < 2^63.
 Fixed mul(const Fixed& a, const Fixed& b)
 {
-    const int n = a.size();
-    const Fixed x = abs_of(a), y = abs_of(b);
-    // Column t has weight 2^(64 - 64 t): the high word of x_i y_j goes to column i + j,
-    // the low word to i + j + 1. sums[t] counts in 64 bits, carries[t] what overflowed.
-    Words sums(static_cast<std::size_t>(2 * n + 1)), carries(sums);
-    for (int i = 0; i < n; ++i) {
-        if (x.w[i] == 0)
-            continue;
-        for (int j = 0; j < n; ++j) {
-            std::uint64_t hi, lo;
-            mul_64x64(x.w[i], y.w[j], hi, lo);
-            sums[i + j + 1] += lo;
-            carries[i + j + 1] += sums[i + j + 1] < lo;
-            sums[i + j] += hi;
-            carries[i + j] += sums[i + j] < hi;
-        }
-    }
-    Fixed r(n);
-    std::uint64_t carry = 0;
-    for (int t = 2 * n; t >= 1; --t) {
-        const std::uint64_t v = sums[t] + carry;
-        carry = carries[t] + (v < carry);
-        if (t <= n)
-            r.w[t - 1] = v;
-    }
+    if (!a.negative() && !b.negative())
+        return mul_magnitudes(a, b);
+    Fixed r = mul_magnitudes(abs_of(a), abs_of(b));
     if (a.negative() != b.negative())
         negate(r);
     return r;
@@ -787,19 +861,45 @@ Fixed mul_small(const Fixed& a, std::uint32_t m)
     return r;
 }
 
-// a / d for 0 < d < 2^32, truncated toward zero (error below one ulp).
+// floor(c / d) and its remainder for 2 <= d < 2^16 and c < 2^32 d, from the reciprocal
+// m = floor((2^64 - 1) / d) + 1 (computed once per divisor; 2^64 / d <= m <= 2^64 / d + 1,
+// and m < 2^64): c m 2^-64 exceeds c/d by less than c 2^-64 < 2^-16 < 1/d, and the
+// fraction of c/d is at most 1 - 1/d, so the high word of c m is floor(c / d) exactly.
+TAVREL_ALWAYS_INLINE std::uint64_t div_by_reciprocal(std::uint64_t c, std::uint64_t d,
+                                                     std::uint64_t m, std::uint64_t& rem)
+{
+    std::uint64_t q, lo;
+    mul_wide(c, m, q, lo);
+    rem = c - q * d;
+    return q;
+}
+
+// a / d for 0 < d < 2^32, truncated toward zero (error below one ulp); exact digit by digit
+// (32-bit halves of the words), through the reciprocal for d < 2^16.
 Fixed div_small(const Fixed& a, std::uint32_t d)
 {
     Fixed r = abs_of(a);
     std::uint64_t rem = 0;
-    for (std::uint64_t& v : r.w) {
-        const std::uint64_t c1 = (rem << 32) | (v >> 32);
-        const std::uint64_t q1 = c1 / d;
-        rem = c1 % d;
-        const std::uint64_t c0 = (rem << 32) | (v & 0xffffffffu);
-        const std::uint64_t q0 = c0 / d;
-        rem = c0 % d;
-        v = (q1 << 32) | q0;
+    int i = leading_zero_words(r);  // leading zero words stay zero
+    if (d >= 2 && d < (1u << 16)) {
+        const std::uint64_t m = ~std::uint64_t{0} / d + 1;
+        for (; i < r.size(); ++i) {
+            const std::uint64_t v = r.w[i];
+            const std::uint64_t q1 = div_by_reciprocal((rem << 32) | (v >> 32), d, m, rem);
+            const std::uint64_t q0 = div_by_reciprocal((rem << 32) | (v & 0xffffffffu), d, m, rem);
+            r.w[i] = (q1 << 32) | q0;
+        }
+    } else {
+        for (; i < r.size(); ++i) {
+            const std::uint64_t v = r.w[i];
+            const std::uint64_t c1 = (rem << 32) | (v >> 32);
+            const std::uint64_t q1 = c1 / d;
+            rem = c1 % d;
+            const std::uint64_t c0 = (rem << 32) | (v & 0xffffffffu);
+            const std::uint64_t q0 = c0 / d;
+            rem = c0 % d;
+            r.w[i] = (q1 << 32) | q0;
+        }
     }
     if (a.negative())
         negate(r);
@@ -815,88 +915,173 @@ bool geq(const Words& a, const Words& b)
     return true;
 }
 
-void sub_words(Words& a, const Words& b)
-{
-    std::uint64_t borrow = 0;
-    for (std::size_t i = a.size(); i-- > 0;) {
-        const std::uint64_t d = a[i] - b[i];
-        const std::uint64_t t = d - borrow;
-        borrow = (a[i] < b[i]) | (d < borrow);
-        a[i] = t;
+// 32-bit digits, least significant first, for the long division: inline up to the size
+// of the first four attempts' dividends (2 (2n - 1) + 1 digits for n <= 25), else new[].
+class Digits {
+public:
+    static constexpr std::size_t kInline = 2 * Words::kInlineWords;
+    explicit Digits(std::size_t n) : m_data(n <= kInline ? m_inline : new std::uint32_t[n])
+    {
+        for (std::size_t i = 0; i < n; ++i) m_data[i] = 0;
     }
-}
+    Digits(const Digits&) = delete;
+    Digits& operator=(const Digits&) = delete;
+    ~Digits()
+    {
+        if (m_data != m_inline)
+            delete[] m_data;
+    }
+    std::uint32_t& operator[](int i) { return m_data[i]; }
 
-// a = 2 a + bit (the top bit falls off).
-void shift_in(Words& a, unsigned bit)
+private:
+    std::uint32_t* m_data;
+    std::uint32_t m_inline[kInline];
+};
+
+// floor(u / v) for whole numbers u and v != 0 in words, most significant first, as
+// u.size() words: Knuth's long division (algorithm D) on 32-bit digits, so that each
+// quotient digit comes from one 64-by-32-bit hardware division and at most two
+// corrections. Exact.
+Words divide_words(const Words& u, const Words& v)
 {
-    for (std::size_t i = 0; i + 1 < a.size(); ++i) a[i] = (a[i] << 1) | (a[i + 1] >> 63);
-    a.back() = (a.back() << 1) | bit;
+    const int uw = static_cast<int>(u.size()), vw = static_cast<int>(v.size());
+    int m = 2 * uw, d = 2 * vw;  // digits of u and v
+    const auto digit = [](const Words& a, int words, int i) {
+        const std::uint64_t w = a[words - 1 - i / 2];
+        return static_cast<std::uint32_t>(i % 2 ? w >> 32 : w);
+    };
+    while (d > 0 && digit(v, vw, d - 1) == 0) --d;
+    while (m > 0 && digit(u, uw, m - 1) == 0) --m;
+    Words q(u.size());
+    if (m < d)
+        return q;
+    const auto put = [&q, uw](int i, std::uint32_t value) {
+        q[uw - 1 - i / 2] |= static_cast<std::uint64_t>(value) << (i % 2 ? 32 : 0);
+    };
+    if (d == 1) {
+        const std::uint64_t v0 = digit(v, vw, 0);
+        std::uint64_t rem = 0;
+        for (int j = m - 1; j >= 0; --j) {
+            const std::uint64_t c = (rem << 32) | digit(u, uw, j);
+            put(j, static_cast<std::uint32_t>(c / v0));
+            rem = c % v0;
+        }
+        return q;
+    }
+    // Normalise: shift both left by s bits so that the divisor's top digit has its top bit.
+    const int shift = leading_zeros(digit(v, vw, d - 1)) - 32;
+    Digits vn(static_cast<std::size_t>(d)), un(static_cast<std::size_t>(m + 1));
+    for (int i = d - 1; i > 0; --i)
+        vn[i] = static_cast<std::uint32_t>((std::uint64_t{digit(v, vw, i)} << shift) |
+                                           (std::uint64_t{digit(v, vw, i - 1)} >> (32 - shift)));
+    vn[0] = static_cast<std::uint32_t>(std::uint64_t{digit(v, vw, 0)} << shift);
+    un[m] = static_cast<std::uint32_t>(std::uint64_t{digit(u, uw, m - 1)} >> (32 - shift));
+    for (int i = m - 1; i > 0; --i)
+        un[i] = static_cast<std::uint32_t>((std::uint64_t{digit(u, uw, i)} << shift) |
+                                           (std::uint64_t{digit(u, uw, i - 1)} >> (32 - shift)));
+    un[0] = static_cast<std::uint32_t>(std::uint64_t{digit(u, uw, 0)} << shift);
+    const std::uint64_t base = std::uint64_t{1} << 32, top = vn[d - 1], next = vn[d - 2];
+    for (int j = m - d; j >= 0; --j) {
+        // The estimate from the top two digits is at most two too large (Knuth's theorem B).
+        const std::uint64_t c = (std::uint64_t{un[j + d]} << 32) | un[j + d - 1];
+        std::uint64_t qhat = c / top, rhat = c % top;
+        while (qhat >= base || qhat * next > ((rhat << 32) | un[j + d - 2])) {
+            --qhat;
+            rhat += top;
+            if (rhat >= base)
+                break;
+        }
+        // un[j..j+d] -= qhat vn, tracking the borrow in whole digits.
+        std::uint64_t borrow = 0;
+        for (int i = 0; i < d; ++i) {
+            const std::uint64_t p = qhat * vn[i];
+            const std::uint64_t sub = (p & 0xffffffffu) + borrow;
+            const std::uint64_t t = un[i + j] - sub;  // modulo 2^64; -2^33 < t < 2^32
+            un[i + j] = static_cast<std::uint32_t>(t);
+            borrow = (p >> 32) +
+                     static_cast<std::uint32_t>(0u - static_cast<std::uint32_t>(t >> 32));
+        }
+        const bool negative = borrow > un[j + d];
+        un[j + d] = static_cast<std::uint32_t>(un[j + d] - borrow);
+        if (negative) {  // qhat was one too large (rare): add vn back
+            --qhat;
+            std::uint64_t carry = 0;
+            for (int i = 0; i < d; ++i) {
+                const std::uint64_t t = std::uint64_t{un[i + j]} + vn[i] + carry;
+                un[i + j] = static_cast<std::uint32_t>(t);
+                carry = t >> 32;
+            }
+            un[j + d] = static_cast<std::uint32_t>(un[j + d] + carry);
+        }
+        put(j, static_cast<std::uint32_t>(qhat));
+    }
+    return q;
 }
 
-// The bit `k` (0 the most significant) of a word string.
-unsigned bit_at(const Words& a, std::size_t k)
-{
-    return static_cast<unsigned>((a[k / 64] >> (63 - k % 64)) & 1);
-}
-
-// a / b for b != 0, truncated toward zero (error below one ulp); |a / b| < 2^63. Long
-// division, one bit at a time, of |a| 2^F by |b|.
+// a / b for b != 0, truncated toward zero (error below one ulp); |a / b| < 2^63: the
+// quotient of |a| 2^F by |b|, whose last n words are the result.
 Fixed div(const Fixed& a, const Fixed& b)
 {
     const int n = a.size();
     const Fixed x = abs_of(a), y = abs_of(b);
-    // The dividend |a| 2^F as 2n - 1 words; remainder and divisor with one word of room.
-    Words dividend(static_cast<std::size_t>(2 * n - 1));
-    for (int i = 0; i < n; ++i) dividend[static_cast<std::size_t>(i)] = x.w[i];
-    Words divisor(static_cast<std::size_t>(n + 1)), rem(divisor);
-    for (int i = 0; i < n; ++i) divisor[static_cast<std::size_t>(i) + 1] = y.w[i];
+    Words dividend(static_cast<std::size_t>(2 * n - 1));  // |a| 2^F
+    for (int i = 0; i < n; ++i) dividend[i] = x.w[i];
+    const Words quotient = divide_words(dividend, y.w);
     Fixed q(n);
-    const std::size_t bits = 64 * dividend.size();
-    std::size_t k = 0;
-    while (k < bits && bit_at(dividend, k) == 0) ++k;
-    // Quotient bits below the first set dividend bit ... all have weight set by position:
-    // bit k of the dividend string gives quotient bit k of a (2n - 1)-word quotient, whose
-    // last n words are the result.
-    Words quotient(dividend.size());
-    for (; k < bits; ++k) {
-        shift_in(rem, bit_at(dividend, k));
-        if (geq(rem, divisor)) {
-            sub_words(rem, divisor);
-            quotient[k / 64] |= std::uint64_t{1} << (63 - k % 64);
-        }
-    }
-    for (int i = 0; i < n; ++i) q.w[i] = quotient[static_cast<std::size_t>(n - 1 + i)];
+    for (int i = 0; i < n; ++i) q.w[i] = quotient[n - 1 + i];
     if (a.negative() != b.negative())
         negate(q);
     return q;
 }
 
+Fixed from_double(double v, int k, int n);
+double to_double(const Fixed& v);
+Fixed shifted_right_1(const Fixed& a);
+
+// x' = floor((x + floor(N / x)) / 2), the Newton step of the integer square root, for
+// x > sqrt(N) / 2 (the quotient then fits n words); big is N, x has n words.
+Fixed newton_sqrt_step(const Words& big, const Fixed& x)
+{
+    const int n = x.size();
+    const Words q = divide_words(big, x.w);
+    Fixed next(n);
+    for (int i = 0; i < n; ++i) next.w[i] = q[n - 1 + i];
+    add_in(next, x);
+    return shifted_right_1(next);
+}
+
 // sqrt(a) for a >= 0, truncated (error below one ulp): the integer square root of
-// a 2^(2F), two bits at a time.
+// N = a 2^(2F), by Newton's iteration x' = floor((x + floor(N / x)) / 2) (which is
+// floor((x + N/x) / 2) for a whole x). From any x > 0 it gives x' >= floor(sqrt N), as
+// x + N/x >= 2 sqrt N; from any x > floor(sqrt N) then floor(sqrt N) <= x' < x, and from
+// x = floor(sqrt N) a value not below x: after the first step the iteration decreases
+// strictly until it stops at floor(sqrt N), exactly. The start only sets how many steps
+// that takes: sqrt a in double-double (one correction of the double root, s + (a - s^2) /
+// 2s, with a to 106 bits), within about 2^-100 relative (and certainly within 2^-50, so
+// above sqrt(N) / 2), after which one step is within an ulp or two for the first attempt
+// and a second one stops.
 Fixed sqrt_of(const Fixed& a)
 {
     const int n = a.size();
-    Words x(static_cast<std::size_t>(2 * n - 1));  // a 2^F, then n - 1 zero words: a 2^(2F)
-    for (int i = 0; i < n; ++i) x[static_cast<std::size_t>(i)] = a.w[i];
-    const std::size_t bits = 64 * x.size();
-    Words root(static_cast<std::size_t>(n + 1)), rem(root), trial(root);
-    for (std::size_t k = 0; k < bits; k += 2) {
-        shift_in(rem, bit_at(x, k));
-        shift_in(rem, bit_at(x, k + 1));
-        trial = root;  // 4 root + 1
-        shift_in(trial, 0);
-        shift_in(trial, 1);
-        if (geq(rem, trial)) {
-            sub_words(rem, trial);
-            shift_in(root, 1);
-        } else {
-            shift_in(root, 0);
-        }
+    if (a.zero())
+        return a;
+    Words big(static_cast<std::size_t>(2 * n - 1));  // N = a 2^F, then n - 1 zero words
+    for (int i = 0; i < n; ++i) big[i] = a.w[i];
+    const double hi = to_double(a);
+    Fixed rest = a;
+    sub_in(rest, from_double(hi, 0, n));
+    const double s = std::sqrt(hi);
+    const Dd square = two_prod(s, s);
+    const double correction = (((hi - square.hi) - square.lo) + to_double(rest)) / (s + s);
+    Fixed x = from_double(s, 0, n);
+    add_in(x, from_double(correction, 0, n));
+    x = newton_sqrt_step(big, x);
+    for (;;) {
+        Fixed next = newton_sqrt_step(big, x);
+        if (geq(next.w, x.w))
+            return x;
+        x = next;
     }
-    // The root of a (2n - 1)-word number has 64 n - 32 bits: the low n words are it.
-    Fixed r(n);
-    for (int i = 0; i < n; ++i) r.w[i] = root[static_cast<std::size_t>(i) + 1];
-    return r;
 }
 
 // v 2^k truncated toward zero (error below one ulp; exact when the bits fit), for finite v
@@ -1035,9 +1220,19 @@ Fixed atan_inverse(std::uint32_t m, int n, std::uint64_t& err)
     return sum;
 }
 
-// pi = 16 atan(1/5) - 4 atan(1/239) (Machin), with its error in ulps.
+constexpr int kPiWords = static_cast<int>(std::size(kPiBits));
+static_assert(kPiWords >= 25, "pi from the table for the first four attempts");
+
+// pi with its error in ulps: the table truncated to n words (error below 1 ulp), or past
+// its end (and for the tests) 16 atan(1/5) - 4 atan(1/239) (Machin).
 Fixed pi_fixed(int n, std::uint64_t& err)
 {
+    if (n <= kPiWords && !constants_at_run_time()) {
+        Fixed pi(n);
+        for (int i = 0; i < n; ++i) pi.w[i] = kPiBits[i];
+        err = 1;
+        return pi;
+    }
     std::uint64_t e5, e239;
     Fixed pi = mul_small(atan_inverse(5, n, e5), 16);
     sub_in(pi, mul_small(atan_inverse(239, n, e239), 4));
@@ -1092,10 +1287,67 @@ Fixed atan_series(const Fixed& u, std::uint64_t& err)
     return sum;
 }
 
+// --- the grid of the first attempt ---------------------------------------------------------
+//
+// The first attempt (kGridWords words) reads sin and cos of the steps j pi/256 from
+// kSinGridBits (each truncated, off by less than 1 ulp) and sums short series only: of
+// sin d and cos d for an angle within pi/512 (1 + 2^-40) of a step, about half as many
+// terms as over the whole angle and most of them a word or two long; of atan u for such
+// a u in place of sin and cos of the whole fast-phase angle. Later attempts, and the
+// tests with the constants computed at run time, sum the series over the whole angle.
+
+constexpr int kGridWords = static_cast<int>(std::size(kSinGridBits[0]));
+constexpr int kGridHalf = kSinGridSteps / 2;  // the step of pi/2
+static_assert(kSinGridSteps == 256 && std::size(kSinGridBits) == kGridHalf + 1,
+              "sin(j pi/256) for j = 0..128");
+static_assert(kGridWords == 4, "the grid serves the first attempt");
+
+bool grid_serves(int n) { return n == kGridWords && !constants_at_run_time(); }
+
+// sin and cos of j pi/256, |j| <= 128, each off by less than 1 ulp (n == kGridWords).
+struct SinCos {
+    Fixed s, c;
+};
+SinCos grid_sin_cos(int j)
+{
+    const int a = j < 0 ? -j : j;
+    SinCos r{Fixed(kGridWords), Fixed(kGridWords)};
+    for (int i = 0; i < kGridWords; ++i) {
+        r.s.w[i] = kSinGridBits[a][i];
+        r.c.w[i] = kSinGridBits[kGridHalf - a][i];  // cos t = sin(pi/2 - t)
+    }
+    if (j < 0)
+        negate(r.s);
+    return r;
+}
+
+// The nearest step to t (|t| <= 64 steps and more), from double arithmetic: t 256/pi is
+// formed to within 2^-44 (|t| < 2: 256/pi = kInvStep / 4 off by 2^-53 relative, and one
+// rounding), so |t - j pi/256| <= pi/512 (1 + 2^-42).
+int nearest_step(double t) { return static_cast<int>(std::floor(t * (0.25 * kInvStep) + 0.5)); }
+
+// j pi/256 for |j| <= 128 with its error: j pi exact from pi (off by e_pi), then 8 bits
+// shifted off (truncated): error <= e_pi |j| / 256 + 1 <= e_pi / 2 + 1 ulp.
+Fixed grid_angle(int j, int n, std::uint64_t& err)
+{
+    std::uint64_t e_pi;
+    const int a = j < 0 ? -j : j;
+    Fixed t = mul_small(pi_fixed(n, e_pi), static_cast<std::uint32_t>(a));
+    for (int i = n - 1; i > 0; --i) t.w[i] = (t.w[i] >> 8) | (t.w[i - 1] << 56);
+    t.w[0] >>= 8;
+    err = e_pi / 2 + 2;
+    if (j < 0)
+        negate(t);
+    return t;
+}
+
 // atan2(num, den) for num, den >= 0 with max(num, den) in [1, 4) (off by e_num, e_den ulp),
-// given t0 = t0h + t0l within 0.01 of it and in [0, pi/2]: t0 + atan(u) with
-// u = (num cos t0 - den sin t0)/(den cos t0 + num sin t0). t0 is taken as it converts (the
-// identity holds for any t0). Errors: sin and cos of t0 e_s, e_c ulp; the numerator and
+// given t0h + t0l within 2^-66 of it and in [0, pi/2]: t0 + atan(u) with
+// u = (num cos t0 - den sin t0)/(den cos t0 + num sin t0), the identity holding for any t0.
+// On the grid t0 is the nearest step j pi/256 (within 0.0062 of the result), its sin and
+// cos from the table (e_s = e_c = 1) and t0 itself off by grid_angle's error e_t0, which
+// the result carries; otherwise t0 = t0h + t0l as it converts (exact, e_t0 = 0), its sin
+// and cos from the series. Errors: sin and cos of t0 e_s, e_c ulp; the numerator and
 // the denominator of u each within 4 (e_s + e_c) + e_num + e_den + 2 ulp (|num|, |den| < 4,
 // two truncated products); the denominator is at least 0.99 (it is rho cos(theta - t0)
 // with rho >= 1) and |u| <= 0.01, so u is within 1.02 e + 0.02 e + 1 <= 2 e + 1 ulp;
@@ -1104,11 +1356,25 @@ Fixed atan_core(const Fixed& num, const Fixed& den, std::uint64_t e_num, std::ui
                 double t0h, double t0l, std::uint64_t& err)
 {
     const int n = num.size();
-    Fixed t0 = from_double(t0h, 0, n);
-    add_in(t0, from_double(t0l, 0, n));
-    std::uint64_t es, ec;
-    const Fixed s = sin_cos_series(t0, false, es);
-    const Fixed c = sin_cos_series(t0, true, ec);
+    Fixed t0(n);
+    std::uint64_t e_t0 = 0, es, ec;
+    Fixed s(n), c(n);
+    if (grid_serves(n)) {
+        // t0 the step nearest to the fast angle (within pi/512 (1 + 2^-42) of it, so within
+        // 0.0062 + 2^-66 of the result), its sin and cos from the grid.
+        int j = nearest_step(t0h);
+        j = j < 0 ? 0 : (j > kGridHalf ? kGridHalf : j);
+        t0 = grid_angle(j, n, e_t0);
+        SinCos g = grid_sin_cos(j);
+        s = g.s;
+        c = g.c;
+        es = ec = 1;
+    } else {
+        t0 = from_double(t0h, 0, n);
+        add_in(t0, from_double(t0l, 0, n));
+        s = sin_cos_series(t0, false, es);
+        c = sin_cos_series(t0, true, ec);
+    }
     Fixed top = mul(num, c);
     sub_in(top, mul(den, s));
     Fixed bottom = mul(den, c);
@@ -1117,7 +1383,7 @@ Fixed atan_core(const Fixed& num, const Fixed& den, std::uint64_t e_num, std::ui
     std::uint64_t e_series;
     const Fixed delta = atan_series(div(top, bottom), e_series);
     add_in(t0, delta);
-    err = 2 * e_parts + 1 + e_series;
+    err = 2 * e_parts + 1 + e_series + e_t0;
     return t0;
 }
 
@@ -1139,7 +1405,7 @@ double ziv(Attempt attempt)
 Words two_over_pi_words(int words)
 {
     bool from_table = words <= kTwoOverPiWords;
-    from_table = from_table && !g_two_over_pi_at_run_time.load(std::memory_order_relaxed);
+    from_table = from_table && !constants_at_run_time();
     if (from_table) {
         Words table(static_cast<std::size_t>(kTwoOverPiWords));
         for (int i = 0; i < kTwoOverPiWords; ++i)
@@ -1152,23 +1418,15 @@ Words two_over_pi_words(int words)
     return div(two, pi_fixed(n, err)).w;
 }
 
-// x = quadrant pi/2 + r with r in fixed point of n words, |r| <= pi/4 (1 + 2^-100), and
-// the error of r in ulps.
-//
-// |x| <= pi/4: r = x, exact (x >= 2^-26 has no bits below 2^-78). Otherwise x = m 2^e and
-// the W = 64 (n + 1) bits of 2/pi from weight 2^-(e-1) on times m, modulo 2^W, are
+// For |x| > pi/4, x = m 2^e: the quadrant q and the fraction f of a quadrant, |f| <= 1/2,
+// with |x| = (q + f) pi/2 modulo 2 pi, f in fixed point of n words off by less than 2 ulp.
+// The W = 64 (n + 1) bits of 2/pi from weight 2^-(e-1) on times m, modulo 2^W, are
 // (|x| 2/pi modulo 4) 2^(W-2) short of less than m 2^e 2^-(e-2+W) < 2^(55-W) (the bits past
 // the window; the run-time 2/pi adds less than 2^(-73-W)): with the quadrant in the top two
-// bits, the fraction f is then truncated to F bits, off by less than 2 ulp in all; r = f pi/2
-// with pi/2 off by e_pi / 2 + 1 ulp and a truncated product: error <= (e_pi / 2 + 1) / 2 +
-// 2 pi/2 + 1 <= e_pi / 4 + 5 ulp.
-Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
+// bits, the fraction f is then truncated to F bits, off by less than 2 ulp in all. The
+// signs are those of |x|: the callers turn them for x < 0.
+Fixed quadrant_fraction(double x, int n, int& quadrant)
 {
-    if (std::fabs(x) <= kPio4) {
-        quadrant = 0;
-        err = 0;
-        return from_double(x, 0, n);
-    }
     const std::uint64_t u = bits_of(x);
     const int e = static_cast<int>((u >> 52) & 0x7ff) - 1075;
     const std::uint64_t m = (u & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
@@ -1193,10 +1451,30 @@ Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
         f.w[0] = ~std::uint64_t{0};
         quadrant = (quadrant + 1) & 3;
     }
+    return f;
+}
+
+// The error bound of pi/2 = pi 2^-1 truncated: half of pi's and half an ulp, rounded up.
+std::uint64_t half_pi_error(std::uint64_t e_pi) { return e_pi / 2 + 1; }
+
+// x = quadrant pi/2 + r with r in fixed point of n words, |r| <= pi/4 (1 + 2^-100), and
+// the error of r in ulps, for the series over the whole of r.
+//
+// |x| <= pi/4: r = x, exact (x >= 2^-26 has no bits below 2^-78). Otherwise r = f pi/2 (f
+// off by 2 ulp, |f| <= 1/2) with pi/2 off by e_h = half_pi_error(e_pi) ulp and a truncated
+// product: error <= 2 pi/2 + e_h / 2 + 1 < e_h / 2 + 4.15 ulp.
+Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
+{
+    if (std::fabs(x) <= kPio4) {
+        quadrant = 0;
+        err = 0;
+        return from_double(x, 0, n);
+    }
+    const Fixed f = quadrant_fraction(x, n, quadrant);
     std::uint64_t e_pi;
     const Fixed pio2 = shifted_right_1(pi_fixed(n, e_pi));
     Fixed r = mul(f, pio2);
-    err = e_pi / 4 + 5;
+    err = (half_pi_error(e_pi) + 1) / 2 + 5;
     if (x < 0.0) {
         negate(r);
         quadrant = (4 - quadrant) & 3;
@@ -1204,9 +1482,82 @@ Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
     return r;
 }
 
+// x = quadrant pi/2 + j pi/256 + d with |j| <= 64 and |d| <= pi/512 (1 + 2^-42), d in
+// fixed point of n words, with its error in ulps.
+//
+// |x| <= pi/4: j is the nearest step to x and d = x - j pi/256, off by grid_angle's error.
+// Otherwise j = round(128 f) for the fraction f of quadrant_fraction (|j| <= 64), h = f -
+// j/128 exact from f's bits (|h| <= 1/256), and d = h pi/2: f's 2 ulp times pi/2, pi/2 off
+// by e_h = half_pi_error(e_pi) ulp times |h|, and the truncated product: error <= pi +
+// e_h / 256 + 1 < e_h / 256 + 4.15 ulp (f's own error moves d, not the identity: d is
+// taken as what f - j/128 is exactly).
+Fixed reduce_to_grid(double x, int n, int& quadrant, int& j, std::uint64_t& err)
+{
+    if (std::fabs(x) <= kPio4) {
+        quadrant = 0;
+        j = nearest_step(x);
+        Fixed d = from_double(x, 0, n);
+        sub_in(d, grid_angle(j, n, err));
+        return d;
+    }
+    Fixed h = quadrant_fraction(x, n, quadrant);
+    // 128 f = floor + the rest, rounded to the nearest: the top bits of w[0]:w[1].
+    const std::uint64_t top = (h.w[0] << 7) | (h.w[1] >> 57);
+    j = static_cast<int>(static_cast<std::int64_t>(top)) + static_cast<int>((h.w[1] >> 56) & 1);
+    // h = f - j/128: the bits of weight 2^-7 and above replaced by those of -j/128 ... as
+    // f - j/128 in two's complement, j/128 = (j >> 7) : (j mod 128) 2^57.
+    Fixed step(n);
+    step.w[0] = static_cast<std::uint64_t>(static_cast<std::int64_t>(j) >> 7);
+    step.w[1] = (static_cast<std::uint64_t>(j) & 127) << 57;
+    sub_in(h, step);
+    std::uint64_t e_pi;
+    const Fixed pio2 = shifted_right_1(pi_fixed(n, e_pi));
+    Fixed d = mul(h, pio2);
+    err = half_pi_error(e_pi) / 256 + 6;
+    if (x < 0.0) {
+        negate(d);
+        j = -j;
+        quadrant = (4 - quadrant) & 3;
+    }
+    return d;
+}
+
+// sin(x) or cos(x) on the grid: with S, C = sin, cos of j pi/256 (1 ulp each) and the
+// series of d (e_s, e_c ulp), sin(j pi/256 + d) = S cos d + C sin d and cos(...) = C cos d -
+// S sin d: the table's errors times |cos d|, |sin d| <= 1 (2 ulp; |cos d| <= 1 + 2^-180
+// with its error, absorbed by the rounding up), the series' errors times |S|, |C| <= 1,
+// and two truncated products: error <= e_s + e_c + 4, plus d's own error (the derivative
+// is at most 1).
+Fixed sin_cos_on_grid(double x, bool is_cos, int n, std::uint64_t& err)
+{
+    int quadrant, j;
+    std::uint64_t e_d, e_s, e_c;
+    const Fixed d = reduce_to_grid(x, n, quadrant, j, e_d);
+    const Fixed sd = sin_cos_series(d, false, e_s), cd = sin_cos_series(d, true, e_c);
+    const SinCos g = grid_sin_cos(j);
+    const int k = (quadrant + (is_cos ? 1 : 0)) & 3;
+    Fixed v(n);
+    if (k & 1) {
+        v = mul(g.c, cd);
+        sub_in(v, mul(g.s, sd));
+    } else {
+        v = mul(g.s, cd);
+        add_in(v, mul(g.c, sd));
+    }
+    if (k >= 2)
+        negate(v);
+    err = e_d + e_s + e_c + 4;
+    return v;
+}
+
 TAVREL_NOINLINE double sin_cos_accurate(double x, bool is_cos)
 {
     return ziv([&](int n, double& out) {
+        if (grid_serves(n)) {
+            std::uint64_t err;
+            const Fixed v = sin_cos_on_grid(x, is_cos, n, err);
+            return decide(v, err, out);
+        }
         int quadrant;
         std::uint64_t e_r, e_s;
         const Fixed r = reduce_accurate(x, n, quadrant, e_r);
@@ -1479,9 +1830,9 @@ double cos_accurate(double x) { return sin_cos<true>(x, true); }
 double asin_accurate(double x) { return asin_impl(x, true); }
 double atan2_accurate(double y, double x) { return atan2_impl(y, x, true); }
 unsigned long accurate_runs() { return g_accurate_runs.load(std::memory_order_relaxed); }
-void set_two_over_pi_at_run_time(bool on)
+void set_constants_at_run_time(bool on)
 {
-    g_two_over_pi_at_run_time.store(on, std::memory_order_relaxed);
+    g_constants_at_run_time.store(on, std::memory_order_relaxed);
 }
 }  // namespace trig_testing
 

@@ -73,9 +73,10 @@ double asin_accurate(double x);
 double atan2_accurate(double y, double x);
 // How many calls in this process have run the accurate evaluation.
 unsigned long accurate_runs();
-// With true, the accurate reduction computes 2/pi at run time (as it does past the end of
-// its table) instead of reading the table.
-void set_two_over_pi_at_run_time(bool on);
+// With true, the accurate evaluation computes its constants at run time, as it does for
+// precisions past the end of their tables: 2/pi, pi, and sin and cos at the steps of its
+// grid (which it then leaves aside, summing the series over the whole angle).
+void set_constants_at_run_time(bool on);
 }  // namespace trig_testing
 #endif
 

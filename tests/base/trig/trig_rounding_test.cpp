@@ -1,7 +1,7 @@
 // Correct rounding of the library's trigonometry where it is hardest to get: the committed
 // table of arguments whose exact results lie closest to a midpoint between two doubles
 // (scripts/gen-trig-constants.py), checked bit for bit through both phases and through the
-// accurate phase alone, with 2/pi from the table and computed at run time; and seeded
+// accurate phase alone, with its constants from tables and computed at run time; and seeded
 // arguments of every range, where the two-phase result must equal the accurate phase's.
 // The accurate phase decides only when its bound does, so any disagreement is a fault of
 // one bound or the other.
@@ -94,19 +94,16 @@ TEST(TrigRounding, HardCasesBitForBit)
 TEST(TrigRounding, AccuratePhaseAloneOnTheHardCases)
 {
     for (const bool at_run_time : {false, true}) {
-        SCOPED_TRACE(at_run_time ? "2/pi computed at run time" : "2/pi from the table");
-        accurate::set_two_over_pi_at_run_time(at_run_time);
+        SCOPED_TRACE(at_run_time ? "constants computed at run time" : "constants from tables");
+        accurate::set_constants_at_run_time(at_run_time);
         for (const HardCase& c : kHardCases) {
-            // The run-time 2/pi serves only the reduction: sin and cos of |x| > pi/4.
-            if (at_run_time && (c.fn == Fn::kAsin || c.fn == Fn::kAtan2))
-                continue;
             SCOPED_TRACE(testing::Message() << kNames[static_cast<int>(c.fn)] << "("
                                             << std::hexfloat << c.a << ", " << c.b << ")");
             const double got = accurate_phase(c.fn, c.a, c.b);
             EXPECT_TRUE(same_bits(got, c.expected)) << std::hexfloat << got << " != " << c.expected;
         }
     }
-    accurate::set_two_over_pi_at_run_time(false);
+    accurate::set_constants_at_run_time(false);
 }
 
 // Results below the smallest normal double: atan2 of a tiny ratio, where the quotient can
