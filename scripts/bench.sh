@@ -100,8 +100,13 @@ for program in "${programs[@]}"; do
 done
 printf '%s=== %d benchmarks in %s\n\n' "$cr" "$total" "$(clock $((SECONDS - started)))" >&2
 
-# The batch rows once more on the SSE2 path, the x86-64 baseline (rows tavrel_batch_sse2).
+# The batch rows once more on the SSE2 path, the x86-64 baseline (rows tavrel_batch_sse2);
+# none when the caller's filter leaves no benchmark of the program (an empty result file
+# would stop the table).
 for name in tavrel_transform_bench tavrel_box_bench; do
+  n=$("$build_dir/bench/$name" --benchmark_list_tests=true --benchmark_filter=tavrel_batch \
+    "$@" | grep -c . || true)
+  [ "$n" -gt 0 ] || continue
   echo "=== $name, TAVREL_SIMD=sse2" >&2
   TAVREL_SIMD=sse2 "$build_dir/bench/$name" --benchmark_filter=tavrel_batch \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \

@@ -15,7 +15,7 @@
 //
 // How that is established: a fast evaluation with an error bound derived step by step
 // beside each kernel and a rounding test; when the test cannot decide (about one call in
-// 10,000 to 20,000), an exact-integer evaluation whose precision doubles until it decides,
+// 12,000 to 20,000), an exact-integer evaluation whose precision doubles until it decides,
 // which ends for every argument because sin, cos, asin and atan of a nonzero rational
 // number are transcendental, never a midpoint between doubles (Ziv's strategy, with the
 // Lindemann-Weierstrass theorem). The tests check a table of hard cases found by
