@@ -171,6 +171,18 @@ TEST(TrigRounding, KernelEdgesAgreeWithTheAccuratePhase)
         around(Fn::kSin, x, 0.0, 6);
         around(Fn::kCos, x, 0.0, 6);
     }
+    // Next to multiples of pi/1024, where the reductions leave the smallest remainders and
+    // their exact subtractions are tested hardest: m (C24 + rest), with C24 pi/1024 cut to 24
+    // bits (m C24 exact), is within an ulp of m pi/1024.
+    constexpr double kStep24 = 0x1.921fb4p-9, kStepRest = 0x1.4442d18469899p-33;
+    for (const long m : {1L, 2L, 3L, 511L, 512L, 1024L, 4097L, 1335000L, (1L << 21) - 3,
+                         (1L << 22) + 1, (1L << 28) + 5, 333000001L})
+        for (const double sign : {1.0, -1.0}) {
+            const double x = sign * (static_cast<double>(m) * kStep24 +
+                                     static_cast<double>(m) * kStepRest);
+            around(Fn::kSin, x, 0.0, 4);
+            around(Fn::kCos, x, 0.0, 4);
+        }
     for (int i = 0; i < 128; ++i) {
         const double c = (i + 0.5) / 256.0;  // exact
         around(Fn::kAsin, c, 0.0, 3);
@@ -186,6 +198,20 @@ TEST(TrigRounding, KernelEdgesAgreeWithTheAccuratePhase)
         around(Fn::kAtan2, 1.0, x, 4);
         around(Fn::kAtan2, -x, 1.0, 4);
     }
+    // Where the usual arguments end: ratios with exponents 58 apart, operands next to
+    // 2^500 and 2^-500; and asin next to 2^-26 and to 1.
+    for (const double q : {0x1p-58, 0x1.fffffffffffffp-58, 0x1p-59, 0x1.8p-59}) {
+        around(Fn::kAtan2, q, 1.0, 2);
+        around(Fn::kAtan2, -1.0, -q, 2);
+    }
+    for (const double big : {0x1p500, 0x1p-500}) {
+        around(Fn::kAtan2, big, 0.75 * big, 2);
+        around(Fn::kAtan2, -0.6 * big, big, 2);
+    }
+    around(Fn::kAsin, 0x1p-26, 0.0, 3);
+    around(Fn::kAsin, -0x1p-26, 0.0, 3);
+    around(Fn::kAsin, 0x1.ffffffffffffcp-1, 0.0, 2);
+    around(Fn::kAsin, -0x1.ffffffffffffcp-1, 0.0, 2);
     long differing = 0;
     for (const Arg& arg : args) {
         const double got = two_phase(arg.fn, arg.a, arg.b);
