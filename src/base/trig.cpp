@@ -1621,12 +1621,26 @@ TAVREL_NOINLINE double atan2_accurate(double y, double x, double t0h, double t0l
 
 // --- the functions, with the accurate phase forced on for the tests -----------------------
 
+// sin or cos of x = r.k pi/1024 + r: the kernel, then the rounding test, or the accurate
+// phase when it does not decide.
+//
 // The bound: the kernel's 2^-68.6 |f|, the rounding of v.lo +- e in the test (v.lo is not
 // normalised: u (|v.lo| + e) <= 2^-53 (2^-18.4 + 2^-67) |f| < 2^-71.39 |f|) and the
 // reduction's (2^-102 |r| + 2^-138 for large arguments, below 2^-102 |f|; 2^-102.5
 // absolute for medium ones, 2^-108 for short ones) add up to 2^-68.4 |f| + 2^-102.5, below
 // 2^-68 |lead| + 2^-102 (|f| <= |lead| (1 + 2^-18): the tail beyond A + B bh is below
 // 2^-18.4 |f|).
+template <bool kCos>
+TAVREL_ALWAYS_INLINE double sin_cos_finish(double x, const Reduced& r, bool force_accurate)
+{
+    double lead, sign;
+    const Dd v = sincos_kernel(r.hi, r.lo, r.k + (kCos ? kQuarterTurn : 0), lead, sign);
+    double out;
+    if (rounds_to(v.hi, v.lo, 0x1p-68 * std::fabs(lead) + 0x1p-102, out) && !force_accurate)
+        return sign * out;
+    return sin_cos_accurate(x, kCos);
+}
+
 template <bool kCos>
 double sin_cos(double x, bool force_accurate)
 {
@@ -1637,24 +1651,17 @@ double sin_cos(double x, bool force_accurate)
     constexpr std::uint64_t kMedium = std::uint64_t{1023 + kMediumBits} << 52;
     constexpr std::uint64_t kInfBits = std::uint64_t{0x7ff} << 52;
     const std::uint64_t ax = bits_of(x) & ~(std::uint64_t{1} << 63);
-    Reduced r;
-    if (ax - kTiny < kShort - kTiny) {
-        r = reduce_short(x);
-    } else if (ax - kShort < kMedium - kShort) {
-        r = reduce_medium(x);
-    } else {
-        if (ax >= kInfBits)
-            return x - x;  // NaN for an infinity, and for a NaN
-        if (ax < kTiny)
-            return kCos ? 1.0 : x;  // see the notes; sin keeps -0
-        r = reduce_large(x);
-    }
-    double lead, sign;
-    const Dd v = sincos_kernel(r.hi, r.lo, r.k + (kCos ? kQuarterTurn : 0), lead, sign);
-    double out;
-    if (rounds_to(v.hi, v.lo, 0x1p-68 * std::fabs(lead) + 0x1p-102, out) && !force_accurate)
-        return sign * out;
-    return sin_cos_accurate(x, kCos);
+    // Each reduction has the kernel and the test inlined after it, so that every path runs
+    // straight on to its return.
+    if (ax - kTiny < kShort - kTiny)
+        return sin_cos_finish<kCos>(x, reduce_short(x), force_accurate);
+    if (ax - kShort < kMedium - kShort)
+        return sin_cos_finish<kCos>(x, reduce_medium(x), force_accurate);
+    if (ax >= kInfBits)
+        return x - x;  // NaN for an infinity, and for a NaN
+    if (ax < kTiny)
+        return kCos ? 1.0 : x;  // see the notes; sin keeps -0
+    return sin_cos_finish<kCos>(x, reduce_large(x), force_accurate);
 }
 
 // asin of everything but 2^-26 <= |x| < 1: NaN for |x| > 1, infinities and NaN; x for
