@@ -5,7 +5,7 @@ its accuracy test, with high-precision arithmetic (Debian's python3-mpmath).
     /usr/bin/python3 scripts/gen-trig-constants.py [--constants]
 
 writes src/base/trig_constants.inc (polynomial coefficients, the splits of pi/1024, the bits of
-2/pi, the tables of sin, cos and atan), tests/base/trig/trig_reference.inc (arguments where
+2/pi, the tables of sin, cos, asin, asin(sqrt u)/sqrt u and atan), tests/base/trig/trig_reference.inc (arguments where
 the reductions and polynomials are hardest, with the exact results to about 120 bits, hi
 being the correctly rounded result) and tests/base/trig/trig_hard_cases.inc (arguments
 whose exact results lie closest to a midpoint between two doubles, found by scanning runs
@@ -137,6 +137,18 @@ STEP_PART_BITS = 24     # k * part exact for k < 2^29, |x| < 2^20
 SHORT_PART_BITS = 32    # k * part exact for k < 2^21, |x| < 2^12
 TAYLOR_STEPS = 256      # asin and atan of c + d by their Taylor polynomials at c = i/256,
 TAYLOR_DEGREE = 8       # |d| <= 2^-9
+
+
+def asin_over_sqrt(u):
+    """G(u) = asin(sqrt u) / sqrt u, analytic for |u| < 1 (asinh(sqrt -u) / sqrt -u below 0,
+    1 at 0), so that asin t = t G(t^2): the upper half of asin reads its table at u itself."""
+    if u > 0:
+        s = mpmath.sqrt(u)
+        return mpmath.asin(s) / s
+    if u < 0:
+        s = mpmath.sqrt(-u)
+        return mpmath.asinh(s) / s
+    return mpf(1)
 
 
 def make_polys():
@@ -331,6 +343,9 @@ def write_constants(path):
     out.append("")
     out.append(f"constexpr int kTaylorSteps = {TAYLOR_STEPS};")
     write_taylor(out, "kAsinTable", "asin", mpmath.asin, TAYLOR_STEPS // 2 + 1)
+    out.append("// G(u) = asin(sqrt u) / sqrt u = 1 + u/6 + 3 u^2/40 + ..., analytic for |u| < 1, at u = i/256")
+    out.append("// for 0 <= u <= 1/4: asin t = t G(t^2).")
+    write_taylor(out, "kAsinGTable", "G", asin_over_sqrt, TAYLOR_STEPS // 4 + 1)
     write_taylor(out, "kAtanTable", "atan", mpmath.atan, TAYLOR_STEPS + 1)
     out.append(f"// The bits of 2/pi, most significant first, after {PAD_BITS} zero bits: bit")
     out.append(f"// {PAD_BITS} + i - 1 of this string (bit 0 the top bit of word 0) is the bit of weight")

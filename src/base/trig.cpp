@@ -84,10 +84,12 @@
 // 2^-67.11, and e = 2^-67 |hi|.
 //
 // asin: for |x| <= 1/2 the Taylor polynomial of asin at the nearest i/256 (taylor_kernel,
-// 2^-68.48 relative): e = 2^-68.415 |hi|; above, asin |x| = pi/2 - 2 asin t with t =
-// sqrt((1 - |x|)/2) in double-double, t <= 1/2, through the same kernel (2 asin t <= pi/2 -
-// 2 asin t, so the error relative to the result at most doubles; with the last additions
-// 2^-67.28): e = 2^-67 |hi|.
+// 2^-68.48 relative): e = 2^-68.415 |hi|; above, asin |x| = pi/2 - 2 t G(u) with u = (1 -
+// |x|)/2 exact, t = sqrt(u) in double-double and G(u) = asin(sqrt u) / sqrt u from the
+// Taylor polynomial of G at the nearest i/256, 0 <= u <= 1/4, through the same kernel
+// (2^-71.33 relative), read at u so that it runs beside the square root; the product t G
+// from 26-bit heads, the test on the unnormalised sum: 2^-69.33 relative, e = 2^-69 |hi|
+// (derived at asin_impl).
 //
 // The kernels make their products exact without Dekker's two_prod where they can: a double
 // whose low 27 significand bits are cleared (high_half, one bitwise and) has 26 bits, so
@@ -506,6 +508,7 @@ TAVREL_ALWAYS_INLINE Reduced reduce_short(double x)
 // --- the arcsine and arctangent kernels ------------------------------------------------
 
 static_assert(std::size(kAsinTable) == kTaylorSteps / 2 + 1, "asin at i/256 for i = 0..128");
+static_assert(std::size(kAsinGTable) == kTaylorSteps / 4 + 1, "G at i/256 for i = 0..64");
 static_assert(std::size(kAtanTable) == kTaylorSteps + 1, "atan at i/256 for i = 0..256");
 
 // a = hi + lo with hi = a with its low 27 significand bits cleared (26 significant bits)
@@ -518,7 +521,8 @@ TAVREL_ALWAYS_INLINE void head_split(double a, double& hi, double& lo)
     lo = a - hi;
 }
 
-// g(y) for g = asin (2^-27 <= y <= 1/2) or atan (2^-61 <= y <= 1 + 2^-51), from the table of
+// g(y) for g = asin (2^-27 <= y <= 1/2) or atan (2^-61 <= y <= 1 + 2^-51) (and G(u) =
+// asin(sqrt u) / sqrt u for 0 < u <= 1/4, its bound derived at asin_impl), from the table of
 // g's Taylor polynomials at i/256, y = yh + yl with |yl| <= 2^-51 yh, as hi + lo with
 // |lo| <= 1.02 S f (below): not normalised, the callers' last fast_two_sum does that.
 //
@@ -1687,42 +1691,71 @@ double asin_impl(double x, bool force_accurate)
         return asin_unusual(x);
     const double ax = std::fabs(x);
     // |x| <= 1/2: the kernel at |x| (2^-68.48 relative), the bound 2^-68.415 |hi| covering
-    // it with the margins of the notes. Above: asin |x| = pi/2 - 2 F, F = asin t, t =
-    // sqrt(u), u = (1 - |x|)/2 exact, t = th + tl (below), F = the kernel's hi + lo <= pi/6.
-    // pi/2 - 2 F >= F, so the kernel's error at most doubles relative to the result:
-    // 2^-67.48; the last sum (u 2 |lo| <= 2.04 u S F, below) and pi/2's own (2^-104) bring it
-    // to 2^-67.28, under the bound 2^-67 |hi|. The branch stays: both sides in every call
-    // cost more than the half of the calls that mispredict it.
+    // it with the margins of the notes. Above (the branch stays: both sides in every call
+    // cost more than the half of the calls that mispredict it): asin |x| = pi/2 - 2 A with
+    // A = asin t = t G(u), t = sqrt(u), u = (1 - |x|)/2 exact (Sterbenz, then a halving of
+    // a number >= 2^-53), G(u) = asin(sqrt u) / sqrt u, 1 <= G <= pi/3. The table of G is
+    // read at u itself, so that its polynomial runs beside the square root instead of after
+    // it; only the product t G waits for both. R = asin |x| below; A <= pi/6 <= R.
     //
     // tl: with th in [2^e, 2^(e+1)) split into heads t1 (26 bits) + t2 (0 <= t2 < 2^-25 t1),
     // t1^2 and 2 t1 t2 are exact, and so are u - t1^2 (a multiple of 2^(2e-53) below
     // 2^(2e-22)) and its difference with 2 t1 t2 ((u - th^2) + t2^2, a multiple of 2^(2e-76)
     // below 2^(2e-49)); t2^2 and the last subtraction are rounded (2^-103 th^2, 2^-105 th^2),
-    // as is the division: |th + tl - t| <= 2^-103 t, which moves asin t by no more.
-    double yh = ax, yl = 0.0;
+    // as is the division (by th: tl2 = 2 tl, exactly the double of the quotient by 2 th):
+    // |th + tl - t| <= 2^-103 t.
+    //
+    // G = g.hi + g.lo from taylor_kernel over kAsinGTable (y = u, yl = 0), its bound derived
+    // anew for G, relative to G(u) (u = 2^-53): the table's figures (beside it) are S =
+    // 2^-21.07, tau = 2^-84.2 (taken at 2^-83.2), |a2| >= 656 |a3 d|, rho < 2^-18.51; a0 >=
+    // 1 and a1 = G'(c) <= 0.215, so |a1 d| < 2^-11.2. s = a0 hi + a1 head dhh is exact as
+    // there (a0 >= 1 > |a1 head dh|, for i = 0 too); small = a0 lo + a1 head dhl + a1 rest
+    // dh has terms below 2^-53, 2^-36.2 and 2^-37.2 and roundings below 2^-87 (yl = 0 drops
+    // the rest); left out: a1 and a0 beyond their parts, 2^-90 and 2^-105. T carries 5.64 u S
+    // as there (its P at most 2.61 u, as rho and the ratio are smaller here); the last sums
+    // 2^-89 and 1.02 u S. Total 6.66 u S + tau + 2^-86 < 2^-71.33 G, |g.lo| < 2^-21.04 G.
+    //
+    // The product and the result, errors relative to A or R:
+    //   - g1 = g.hi's 26-bit head, g.hi - g1 in [0, 2^-25) exact (1 <= g.hi < 2), g2 =
+    //     (g.hi - g1) + g.lo below 2^-20.95 G, its sum rounded (u 2^-20.95 G).
+    //   - p0 = 2 t1 g1 exact (26 by 26 bits); 2 t G - p0 = 2 (t2 g1 + th g2 + tl G) +
+    //     2 th (g2 exact - g2) + ... is b2: 2 t2 g1 exact (27 by 26 bits), 2 th g2 below
+    //     2^-19.95 A (rounding u of it), their sum below 2^-19.87 A and the sum with tl2 g1
+    //     rounded (u of it each), tl2 g1's own and tl (G - g1) below 2^-104 A: with g2's
+    //     rounding (times 2 th), b2 is within 2^-71.9 of 2 A of its target.
+    //   - p0 + b2 is within 2^-71.33 + 2^-71.9 + 2^-102 < 2^-70.59 of 2 A from 2 A, which
+    //     is at most 2 R (A <= R): 2^-69.59 R.
+    //   - s = pi/2 hi - p0 is exact (fast_two_diff: p0 <= 2 A (1 + 2^-20) < pi/2 hi); lo =
+    //     (s.lo + pi/2 lo) - b2 below 2^-19.86 R (s.lo, pi/2 lo below 2^-52 R), its two
+    //     roundings 2^-105 R and u 2^-19.86 R = 2^-72.86 R, pi/2 beyond hi + lo 2^-105 R.
+    //   So |s.hi + lo - R| < 2^-69.45 R, and the test's sums lo +- e, with lo unnormalised,
+    //   round by u (|lo| + e) < 2^-72.86 R more: 2^-69.33 R in all, below the bound 2^-69
+    //   |s.hi| (s.hi >= R (1 - 2^-19.8)). The accurate phase gets s.hi + lo normalised.
     const bool big = ux > (std::uint64_t{1022} << 52);  // |x| > 1/2
     if (big) {
         const double u = 0.5 * (1.0 - ax);
-        yh = std::sqrt(u);
+        const double th = std::sqrt(u);
         double t1, t2;
-        head_split(yh, t1, t2);
-        yl = (((u - t1 * t1) - (t1 + t1) * t2) - t2 * t2) / (yh + yh);
+        head_split(th, t1, t2);
+        const double tl2 = (((u - t1 * t1) - (t1 + t1) * t2) - t2 * t2) / th;  // 2 tl
+        const Dd g = taylor_kernel(kAsinGTable, u, 0.0);
+        double g1, g2;
+        head_split(g.hi, g1, g2);
+        g2 += g.lo;
+        const double p0 = (t1 + t1) * g1;  // exact
+        const double b2 = ((t2 + t2) * g1 + (th + th) * g2) + tl2 * g1;
+        const Dd s = fast_two_diff(kPio2Dd[0], p0);  // exact
+        const double lo = (s.lo + kPio2Dd[1]) - b2;
+        double out;
+        if (rounds_to(s.hi, lo, 0x1p-69 * s.hi, out) && !force_accurate)
+            return std::copysign(out, x);
+        const Dd r = fast_two_sum(s.hi, lo);
+        return asin_accurate(x, r.hi, r.lo);
     }
-    const Dd f = taylor_kernel(kAsinTable, yh, yl);
-    // The second test of big follows the first, which the branch predictor sees.
-    Dd r;
-    double bound;
-    if (big) {
-        // pi/2 is above 2 |f.hi|: exact; then the rounded sums, above.
-        const Dd s = fast_two_sum(kPio2Dd[0], -2.0 * f.hi);
-        r = fast_two_sum(s.hi, (s.lo + kPio2Dd[1]) - 2.0 * f.lo);
-        bound = 0x1p-67;
-    } else {
-        r = fast_two_sum(f.hi, f.lo);
-        bound = 0x1.8p-69;
-    }
+    const Dd f = taylor_kernel(kAsinTable, ax, 0.0);
+    const Dd r = fast_two_sum(f.hi, f.lo);
     double out;
-    if (rounds_to(r.hi, r.lo, bound * r.hi, out) && !force_accurate)
+    if (rounds_to(r.hi, r.lo, 0x1.8p-69 * r.hi, out) && !force_accurate)
         return std::copysign(out, x);
     return asin_accurate(x, r.hi, r.lo);
 }
