@@ -558,8 +558,11 @@ TAVREL_ALWAYS_INLINE void head_split(double a, double& hi, double& lo)
 //     the second below 1.02 S f (rounding 1.02 u S f).
 // Total 6.66 u S + 2^-75.18 + 2^-77 + 2^-76 + 2^-78.6 + tau: below 2^-68.48 f for asin and
 // 2^-67.49 f for atan.
-template <std::size_t N>
-TAVREL_ALWAYS_INLINE Dd taylor_kernel(const double (&table)[N][11], double yh, double yl)
+//
+// With kExact (y = yh exactly, yl = 0, as asin reads its tables), the terms of yl are left
+// out: they are zeros, which the compiler may not drop for the sign rules of zero.
+template <bool kExact = false, std::size_t N>
+TAVREL_ALWAYS_INLINE Dd taylor_kernel(const double (&table)[N][11], double yh, double yl = 0.0)
 {
     constexpr double kRound = 0x1.8p52;  // adding it rounds to an integer, in the low bits
     const double m = yh * kTaylorSteps + kRound;
@@ -572,8 +575,12 @@ TAVREL_ALWAYS_INLINE Dd taylor_kernel(const double (&table)[N][11], double yh, d
     const double p = a[4] + a[5] * dh;  // a2 + a3 d
     const double r = ((a[6] + a[7] * dh) + z2 * a[10]) + z * (a[8] + a[9] * dh);
     const double t = z * p + z2 * r;
-    const double small = (a[1] + a[2] * (dhl + yl)) +
-                         (a[3] * dh + ((a[4] + a[4] + 3.0 * a[5] * dh) * dh) * yl);
+    double small;
+    if constexpr (kExact)
+        small = (a[1] + a[2] * dhl) + a[3] * dh;
+    else
+        small = (a[1] + a[2] * (dhl + yl)) +
+                (a[3] * dh + ((a[4] + a[4] + 3.0 * a[5] * dh) * dh) * yl);
     return {s.hi, (s.lo + small) + t};
 }
 static_assert(kTaylorSteps == 256 && std::size(kAtanTable) < 512, "the index is the low bits");
@@ -1738,7 +1745,7 @@ double asin_impl(double x, bool force_accurate)
         double t1, t2;
         head_split(th, t1, t2);
         const double tl2 = (((u - t1 * t1) - (t1 + t1) * t2) - t2 * t2) / th;  // 2 tl
-        const Dd g = taylor_kernel(kAsinGTable, u, 0.0);
+        const Dd g = taylor_kernel<true>(kAsinGTable, u);
         double g1, g2;
         head_split(g.hi, g1, g2);
         g2 += g.lo;
@@ -1752,7 +1759,7 @@ double asin_impl(double x, bool force_accurate)
         const Dd r = fast_two_sum(s.hi, lo);
         return asin_accurate(x, r.hi, r.lo);
     }
-    const Dd f = taylor_kernel(kAsinTable, ax, 0.0);
+    const Dd f = taylor_kernel<true>(kAsinTable, ax);
     const Dd r = fast_two_sum(f.hi, f.lo);
     double out;
     if (rounds_to(r.hi, r.lo, 0x1.8p-69 * r.hi, out) && !force_accurate)
