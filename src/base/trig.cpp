@@ -12,16 +12,15 @@
 //
 // Every function runs in two phases (Ziv's strategy).
 //
-// 1. The fast phase computes the result as hi + lo (|lo| <= ulp(hi) / 2) together with a
-//    bound e >= |hi + lo - f| on its error, derived at each kernel below, and tests
+// 1. The fast phase computes the result as hi + lo together with a bound e >= |hi + lo - f|
+//    on its error, derived at each kernel below, and tests
 //        hi + (lo - e) == hi + (lo + e).
 //    Rounding to nearest is monotonic, so when the two sides agree every value of
 //    [hi + lo - e, hi + lo + e], the exact f among them, has that rounding. The two inner
-//    sums are rounded themselves: |fl(lo +- e) - (lo +- e)| <= u (|lo| + e) <= u (2^-53 |hi|
-//    + e), which the bounds below absorb by carrying a margin of at least 2^-37.5 e (every
-//    e is at least 2^-68.42 |hi|). sin and cos skip the last normalisation: their lo is up
-//    to 2^-18.4 |hi + lo|, and their bound carries the rounding of lo +- e, 2^-71.4 |f|,
-//    itself. The bounds make the test fail for about one argument in 2^13 to 2^15.
+//    sums are rounded themselves: |fl(lo +- e) - (lo +- e)| <= u (|lo| + e). No function
+//    normalises hi + lo for the test (that would cost a fast_two_sum per call): lo is a
+//    small fraction of hi (below 2^-17 of it), and each bound carries u (|lo| + e) itself.
+//    The bounds make the test fail for about one argument in 2^13 to 2^15.
 // 2. Only then the accurate phase runs: fixed-point numbers of n 64-bit words (one integer
 //    word, two's complement, and F = 64 (n - 1) fraction bits), with integer arithmetic
 //    that truncates (each multiplication, division and square root is off by less than
@@ -84,7 +83,8 @@
 // 2^-67.11, and e = 2^-67 |hi|.
 //
 // asin: for |x| <= 1/2 the Taylor polynomial of asin at the nearest i/256 (taylor_kernel,
-// 2^-68.48 relative): e = 2^-68.415 |hi|; above, asin |x| = pi/2 - 2 t G(u) with u = (1 -
+// 2^-68.48 relative; with the test's rounding of the unnormalised sum 2^-68.28): e =
+// 2^-68.19 |hi|; above, asin |x| = pi/2 - 2 t G(u) with u = (1 -
 // |x|)/2 exact, t = sqrt(u) in double-double and G(u) = asin(sqrt u) / sqrt u from the
 // Taylor polynomial of G at the nearest i/256, 0 <= u <= 1/4, through the same kernel
 // (2^-71.33 relative), read at u so that it runs beside the square root; the product t G
@@ -1697,8 +1697,9 @@ double asin_impl(double x, bool force_accurate)
     if (ux - kTiny >= kOne - kTiny)
         return asin_unusual(x);
     const double ax = std::fabs(x);
-    // |x| <= 1/2: the kernel at |x| (2^-68.48 relative), the bound 2^-68.415 |hi| covering
-    // it with the margins of the notes. Above (the branch stays: both sides in every call
+    // |x| <= 1/2: the kernel at |x| (2^-68.48 relative), tested on its unnormalised hi + lo:
+    // the sums lo +- e round by u (|lo| + e) < 2^-71.23 f more (|lo| <= 1.02 S f, S =
+    // 2^-18.26), 2^-68.28 f in all, under the bound 1.75 2^-69 = 2^-68.19 |hi|. Above (the branch stays: both sides in every call
     // cost more than the half of the calls that mispredict it): asin |x| = pi/2 - 2 A with
     // A = asin t = t G(u), t = sqrt(u), u = (1 - |x|)/2 exact (Sterbenz, then a halving of
     // a number >= 2^-53), G(u) = asin(sqrt u) / sqrt u, 1 <= G <= pi/3. The table of G is
@@ -1760,10 +1761,10 @@ double asin_impl(double x, bool force_accurate)
         return asin_accurate(x, r.hi, r.lo);
     }
     const Dd f = taylor_kernel<true>(kAsinTable, ax);
-    const Dd r = fast_two_sum(f.hi, f.lo);
     double out;
-    if (rounds_to(r.hi, r.lo, 0x1.8p-69 * r.hi, out) && !force_accurate)
+    if (rounds_to(f.hi, f.lo, 0x1.cp-69 * f.hi, out) && !force_accurate)
         return std::copysign(out, x);
+    const Dd r = fast_two_sum(f.hi, f.lo);
     return asin_accurate(x, r.hi, r.lo);
 }
 
