@@ -212,8 +212,13 @@ double from_bits(std::uint64_t u)
     return x;
 }
 
+// The bits of 2^k, -1022 <= k <= 1023. The bits of non-negative doubles order as their
+// values do, so the entry tests below compare |x| with powers of two in integers.
+constexpr std::uint64_t power_bits(int k) { return static_cast<std::uint64_t>(k + 1023) << 52; }
+constexpr std::uint64_t kMagnitudeMask = ~(std::uint64_t{1} << 63);  // all bits but the sign
+
 // 2^k for a normal power of two, -1022 <= k <= 1023.
-double power_of_two(int k) { return from_bits(static_cast<std::uint64_t>(k + 1023) << 52); }
+double power_of_two(int k) { return from_bits(power_bits(k)); }
 
 // The fast phase's rounding test (see the notes): the double nearest to every value within
 // err of hi + lo, when there is one.
@@ -891,26 +896,20 @@ Fixed div_small(const Fixed& a, std::uint32_t d)
 {
     Fixed r = abs_of(a);
     std::uint64_t rem = 0;
-    int i = leading_zero_words(r);  // leading zero words stay zero
-    if (d >= 2 && d < (1u << 16)) {
-        const std::uint64_t m = ~std::uint64_t{0} / d + 1;
-        for (; i < r.size(); ++i) {
-            const std::uint64_t v = r.w[i];
-            const std::uint64_t q1 = div_by_reciprocal((rem << 32) | (v >> 32), d, m, rem);
-            const std::uint64_t q0 = div_by_reciprocal((rem << 32) | (v & 0xffffffffu), d, m, rem);
-            r.w[i] = (q1 << 32) | q0;
-        }
-    } else {
-        for (; i < r.size(); ++i) {
-            const std::uint64_t v = r.w[i];
-            const std::uint64_t c1 = (rem << 32) | (v >> 32);
-            const std::uint64_t q1 = c1 / d;
-            rem = c1 % d;
-            const std::uint64_t c0 = (rem << 32) | (v & 0xffffffffu);
-            const std::uint64_t q0 = c0 / d;
-            rem = c0 % d;
-            r.w[i] = (q1 << 32) | q0;
-        }
+    // One 32-bit digit of the quotient and the new remainder, from c < 2^32 d.
+    const bool by_reciprocal = d >= 2 && d < (1u << 16);
+    const std::uint64_t m = by_reciprocal ? ~std::uint64_t{0} / d + 1 : 0;
+    const auto digit = [d, m, by_reciprocal, &rem](std::uint64_t c) {
+        if (by_reciprocal)
+            return div_by_reciprocal(c, d, m, rem);
+        rem = c % d;
+        return c / d;
+    };
+    for (int i = leading_zero_words(r); i < r.size(); ++i) {  // leading zero words stay zero
+        const std::uint64_t v = r.w[i];
+        const std::uint64_t q1 = digit((rem << 32) | (v >> 32));
+        const std::uint64_t q0 = digit((rem << 32) | (v & 0xffffffffu));
+        r.w[i] = (q1 << 32) | q0;
     }
     if (a.negative())
         negate(r);
@@ -1338,7 +1337,8 @@ SinCos grid_sin_cos(int j)
 int nearest_step(double t) { return static_cast<int>(std::floor(t * (0.25 * kInvStep) + 0.5)); }
 
 // j pi/256 for |j| <= 128 with its error: j pi exact from pi (off by e_pi), then 8 bits
-// shifted off (truncated): error <= e_pi |j| / 256 + 1 <= e_pi / 2 + 1 ulp.
+// shifted off (truncated): error <= e_pi |j| / 256 + 1 <= e_pi / 2 + 1 ulp, counted as
+// e_pi / 2 + 2 (the integer halving rounds down).
 Fixed grid_angle(int j, int n, std::uint64_t& err)
 {
     std::uint64_t e_pi;
@@ -1465,14 +1465,20 @@ Fixed quadrant_fraction(double x, int n, int& quadrant)
     return f;
 }
 
-// The error bound of pi/2 = pi 2^-1 truncated: half of pi's and half an ulp, rounded up.
-std::uint64_t half_pi_error(std::uint64_t e_pi) { return e_pi / 2 + 1; }
+// pi/2 = pi 2^-1 truncated, with its error: half of pi's and half an ulp, rounded up.
+Fixed half_pi_fixed(int n, std::uint64_t& err)
+{
+    std::uint64_t e_pi;
+    const Fixed pio2 = shifted_right_1(pi_fixed(n, e_pi));
+    err = e_pi / 2 + 1;
+    return pio2;
+}
 
 // x = quadrant pi/2 + r with r in fixed point of n words, |r| <= pi/4 (1 + 2^-100), and
 // the error of r in ulps, for the series over the whole of r.
 //
 // |x| <= pi/4: r = x, exact (x >= 2^-26 has no bits below 2^-78). Otherwise r = f pi/2 (f
-// off by 2 ulp, |f| <= 1/2) with pi/2 off by e_h = half_pi_error(e_pi) ulp and a truncated
+// off by 2 ulp, |f| <= 1/2) with pi/2 off by e_h ulp (half_pi_fixed) and a truncated
 // product: error <= 2 pi/2 + e_h / 2 + 1 < e_h / 2 + 4.15 ulp.
 Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
 {
@@ -1482,10 +1488,10 @@ Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
         return from_double(x, 0, n);
     }
     const Fixed f = quadrant_fraction(x, n, quadrant);
-    std::uint64_t e_pi;
-    const Fixed pio2 = shifted_right_1(pi_fixed(n, e_pi));
+    std::uint64_t e_h;
+    const Fixed pio2 = half_pi_fixed(n, e_h);
     Fixed r = mul(f, pio2);
-    err = (half_pi_error(e_pi) + 1) / 2 + 5;
+    err = (e_h + 1) / 2 + 5;
     if (x < 0.0) {
         negate(r);
         quadrant = (4 - quadrant) & 3;
@@ -1499,7 +1505,7 @@ Fixed reduce_accurate(double x, int n, int& quadrant, std::uint64_t& err)
 // |x| <= pi/4: j is the nearest step to x and d = x - j pi/256, off by grid_angle's error.
 // Otherwise j = round(128 f) for the fraction f of quadrant_fraction (|j| <= 64), h = f -
 // j/128 exact from f's bits (|h| <= 1/256), and d = h pi/2: f's 2 ulp times pi/2, pi/2 off
-// by e_h = half_pi_error(e_pi) ulp times |h|, and the truncated product: error <= pi +
+// by e_h ulp (half_pi_fixed) times |h|, and the truncated product: error <= pi +
 // e_h / 256 + 1 < e_h / 256 + 4.15 ulp (f's own error moves d, not the identity: d is
 // taken as what f - j/128 is exactly).
 Fixed reduce_to_grid(double x, int n, int& quadrant, int& j, std::uint64_t& err)
@@ -1515,16 +1521,16 @@ Fixed reduce_to_grid(double x, int n, int& quadrant, int& j, std::uint64_t& err)
     // 128 f = floor + the rest, rounded to the nearest: the top bits of w[0]:w[1].
     const std::uint64_t top = (h.w[0] << 7) | (h.w[1] >> 57);
     j = static_cast<int>(static_cast<std::int64_t>(top)) + static_cast<int>((h.w[1] >> 56) & 1);
-    // h = f - j/128: the bits of weight 2^-7 and above replaced by those of -j/128 ... as
-    // f - j/128 in two's complement, j/128 = (j >> 7) : (j mod 128) 2^57.
+    // h = f - j/128 in two's complement: j/128 has the integer word j >> 7 (arithmetic)
+    // and the fraction (j mod 128) 2^-7, the top 7 bits of the first fraction word.
     Fixed step(n);
     step.w[0] = static_cast<std::uint64_t>(static_cast<std::int64_t>(j) >> 7);
     step.w[1] = (static_cast<std::uint64_t>(j) & 127) << 57;
     sub_in(h, step);
-    std::uint64_t e_pi;
-    const Fixed pio2 = shifted_right_1(pi_fixed(n, e_pi));
+    std::uint64_t e_h;
+    const Fixed pio2 = half_pi_fixed(n, e_h);
     Fixed d = mul(h, pio2);
-    err = half_pi_error(e_pi) / 256 + 6;
+    err = e_h / 256 + 6;
     if (x < 0.0) {
         negate(d);
         j = -j;
@@ -1610,19 +1616,14 @@ TAVREL_NOINLINE double atan2_accurate(double y, double x, double t0h, double t0l
     const double n_d = swap ? ax : ay, d_d = swap ? ay : ax;
     const int k = -std::ilogb(d_d);
     return ziv([&](int n, double& out) {
-        std::uint64_t err, e_pi;
+        std::uint64_t err, e_base;
         Fixed theta = atan_core(from_double(n_d, k, n), from_double(d_d, k, n), 1, 0, t0h, t0l,
                                 err);
         if (swap != x_negative)
             negate(theta);
         if (swap || x_negative) {
-            Fixed pi = pi_fixed(n, e_pi);
-            if (swap) {
-                pi = shifted_right_1(pi);
-                e_pi = e_pi / 2 + 1;
-            }
-            add_in(theta, pi);
-            err += e_pi;
+            add_in(theta, swap ? half_pi_fixed(n, e_base) : pi_fixed(n, e_base));
+            err += e_base;
         }
         if (std::signbit(y))
             negate(theta);
@@ -1657,11 +1658,11 @@ double sin_cos(double x, bool force_accurate)
 {
     // The usual arguments, 2^-26 (2^-27 for cos) <= |x| < 2^12, pass one integer test of
     // the bits of |x|, which order as the magnitudes do.
-    constexpr std::uint64_t kTiny = std::uint64_t{1023 - (kCos ? 27 : 26)} << 52;
-    constexpr std::uint64_t kShort = std::uint64_t{1023 + kShortBits} << 52;
-    constexpr std::uint64_t kMedium = std::uint64_t{1023 + kMediumBits} << 52;
+    constexpr std::uint64_t kTiny = power_bits(kCos ? -27 : -26);
+    constexpr std::uint64_t kShort = power_bits(kShortBits);
+    constexpr std::uint64_t kMedium = power_bits(kMediumBits);
     constexpr std::uint64_t kInfBits = std::uint64_t{0x7ff} << 52;
-    const std::uint64_t ax = bits_of(x) & ~(std::uint64_t{1} << 63);
+    const std::uint64_t ax = bits_of(x) & kMagnitudeMask;
     // Each reduction has the kernel and the test inlined after it, so that every path runs
     // straight on to its return.
     if (ax - kTiny < kShort - kTiny)
@@ -1691,9 +1692,8 @@ double asin_impl(double x, bool force_accurate)
 {
     // The usual arguments, 2^-26 <= |x| < 1, pass one integer test of the bits of |x|,
     // which order as the magnitudes do.
-    constexpr std::uint64_t kTiny = std::uint64_t{1023 - 26} << 52,
-                            kOne = std::uint64_t{1023} << 52;
-    const std::uint64_t ux = bits_of(x) & ~(std::uint64_t{1} << 63);
+    constexpr std::uint64_t kTiny = power_bits(-26), kOne = power_bits(0);
+    const std::uint64_t ux = bits_of(x) & kMagnitudeMask;
     if (ux - kTiny >= kOne - kTiny)
         return asin_unusual(x);
     const double ax = std::fabs(x);
@@ -1739,7 +1739,7 @@ double asin_impl(double x, bool force_accurate)
     //   So |s.hi + lo - R| < 2^-69.45 R, and the test's sums lo +- e, with lo unnormalised,
     //   round by u (|lo| + e) < 2^-72.86 R more: 2^-69.33 R in all, below the bound 2^-69
     //   |s.hi| (s.hi >= R (1 - 2^-19.8)). The accurate phase gets s.hi + lo normalised.
-    const bool big = ux > (std::uint64_t{1022} << 52);  // |x| > 1/2
+    const bool big = ux > power_bits(-1);  // |x| > 1/2
     if (big) {
         const double u = 0.5 * (1.0 - ax);
         const double th = std::sqrt(u);
@@ -1853,9 +1853,8 @@ double atan2_impl(double y, double x, bool force_accurate)
     // and within 58 of each other (n/d > 2^-59). The bits of |y| and |x| order as the
     // magnitudes do. The octant is read from a table rather than branched on: it is as
     // random as the arguments.
-    constexpr std::uint64_t kAbs = ~(std::uint64_t{1} << 63);
     constexpr std::uint64_t kLow = 1023 - 500, kSpan = 999, kApart = 58;
-    const std::uint64_t uy = bits_of(y) & kAbs, ux = bits_of(x) & kAbs;
+    const std::uint64_t uy = bits_of(y) & kMagnitudeMask, ux = bits_of(x) & kMagnitudeMask;
     const std::uint64_t ey = uy >> 52, ex = ux >> 52;
     if (ey - kLow > kSpan || ex - kLow > kSpan || ey - ex + kApart > 2 * kApart)
         return atan2_unusual(y, x, force_accurate);
