@@ -516,6 +516,20 @@ static_assert(std::size(kAsinTable) == kTaylorSteps / 2 + 1, "asin at i/256 for 
 static_assert(std::size(kAsinGTable) == kTaylorSteps / 4 + 1, "G at i/256 for i = 0..64");
 static_assert(std::size(kAtanTable) == kTaylorSteps + 1, "atan at i/256 for i = 0..256");
 
+// The centres i/256 of the Taylor tables, i = 0..256.
+struct TaylorCenters {
+    double c[kTaylorSteps + 1];
+};
+constexpr TaylorCenters make_taylor_centers()
+{
+    TaylorCenters t{};
+    for (int i = 0; i <= kTaylorSteps; ++i) t.c[i] = i / double{kTaylorSteps};
+    return t;
+}
+constexpr TaylorCenters kTaylorCenters = make_taylor_centers();
+static_assert(kTaylorCenters.c[kTaylorSteps] == 1.0 && kTaylorCenters.c[3] == 0x1.8p-7,
+              "the centres are exact");
+
 // a = hi + lo with hi = a with its low 27 significand bits cleared (26 significant bits)
 // and lo = a - hi, exact (Sterbenz), with at most 27 significant bits, the sign of a and
 // |lo| < 2^-25 |hi|: one bitwise and where split needs four operations. A product of two
@@ -569,10 +583,13 @@ TAVREL_ALWAYS_INLINE void head_split(double a, double& hi, double& lo)
 template <bool kExact = false, std::size_t N>
 TAVREL_ALWAYS_INLINE Dd taylor_kernel(const double (&table)[N][11], double yh, double yl = 0.0)
 {
-    constexpr double kRound = 0x1.8p52;  // adding it rounds to an integer, in the low bits
-    const double m = yh * kTaylorSteps + kRound;
-    const double* a = table[static_cast<unsigned>(bits_of(m)) & 511u];
-    const double dh = yh - (m - kRound) * (1.0 / kTaylorSteps);  // exact
+    // kGrid = 1.5 2^52 / 256 has ulp 1/256: adding it rounds yh to the nearest i/256 and
+    // leaves i in the low bits of the sum's significand (1.5 2^52 + i). The centre c is
+    // read from a table rather than recovered from the sum, one addition less per call.
+    constexpr double kGrid = 0x1.8p52 / kTaylorSteps;
+    const unsigned i = static_cast<unsigned>(bits_of(yh + kGrid)) & 511u;
+    const double* a = table[i];
+    const double dh = yh - kTaylorCenters.c[i];  // exact
     double dhh, dhl;
     head_split(dh, dhh, dhl);
     const Dd s = fast_two_sum(a[0], a[2] * dhh);  // exact
