@@ -304,8 +304,12 @@ TAVREL_ALWAYS_INLINE Dd sincos_kernel(double rh, double rl, unsigned k, double& 
     const double* t = kSinCosTable[i];
     sign = kSign[q >> 1];
     const double ah = t[2 * odd], al = t[2 * odd + 1];  // A: sin a, or cos a for odd q
-    // B: cos a, or for odd q -sin a = sin(-a), from the mirrored row of -j.
-    const double* b = odd ? kSinCosTable[kQuarterTurn - i] : t + 2;
+    // B: cos a, or for odd q -sin a = sin(-a), from the mirrored row of -j. The row is
+    // chosen by a mask, not a branch: the quadrant's parity follows no pattern that a
+    // branch predictor could learn on arguments in no particular order.
+    const unsigned odd_mask = 0u - odd;
+    const unsigned bi = i ^ ((i ^ (kQuarterTurn - i)) & odd_mask);
+    const double* b = kSinCosTable[bi] + 2 * (1 - odd);
     const double bbh = b[0], bbl = b[1];
     const double bh = rh, bl = rl;
     const double z = bh * bh;
