@@ -44,16 +44,11 @@ std::vector<double> huge_angles(int n)
     return v;
 }
 
-template <int N>
-const std::vector<double>& angles()
+// The sets, each made once per size: uniform over [lo, hi] (integer bounds) from a seed.
+template <int N, int Lo, int Hi, unsigned Seed>
+const std::vector<double>& uniform_set()
 {
-    static const std::vector<double> v = uniform(-20.0, 20.0, 1, N);
-    return v;
-}
-template <int N>
-const std::vector<double>& medium_angles()
-{
-    static const std::vector<double> v = uniform(1e3, 1e6, 5, N);
+    static const std::vector<double> v = uniform(Lo, Hi, Seed, N);
     return v;
 }
 template <int N>
@@ -63,23 +58,15 @@ const std::vector<double>& large_angles()
     return v;
 }
 template <int N>
-const std::vector<double>& ratios()
-{
-    static const std::vector<double> v = uniform(-1.0, 1.0, 2, N);
-    return v;
-}
+constexpr auto angles = uniform_set<N, -20, 20, 1>;
 template <int N>
-const std::vector<double>& ys()
-{
-    static const std::vector<double> v = uniform(-10.0, 10.0, 3, N);
-    return v;
-}
+constexpr auto medium_angles = uniform_set<N, 1000, 1000000, 5>;
 template <int N>
-const std::vector<double>& xs()
-{
-    static const std::vector<double> v = uniform(-10.0, 10.0, 4, N);
-    return v;
-}
+constexpr auto ratios = uniform_set<N, -1, 1, 2>;
+template <int N>
+constexpr auto ys = uniform_set<N, -10, 10, 3>;
+template <int N>
+constexpr auto xs = uniform_set<N, -10, 10, 4>;
 
 using Args = const std::vector<double>& (*)();
 
