@@ -12,6 +12,8 @@
 // test failed and ran the accurate phase.
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
